@@ -1,0 +1,10 @@
+#include "engine/platform/Random.h"
+
+namespace engine {
+
+RandomGenerator& Random::Generator() {
+    static RandomGenerator generator(0);
+    return generator;
+}
+
+}  // namespace engine
