@@ -1,0 +1,220 @@
+#include "economy/GameConstentController.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "economy/GameBusinessModel.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Tween.h"
+#include "engine/platform/DevicePreferences.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Reachability.h"
+
+namespace {
+
+using GBM = GameBusinessModel;
+
+// Daily tasks count only from this first-map level on.
+constexpr int kDailyTasksFromLevel = GameConstentController::noBurnBoostUnlockLevel;
+
+std::string Decimal(int number) { return std::to_string(number); }
+
+}  // namespace
+
+// ---- composed keys ----
+
+std::string GameConstentController::MapLevelKey(const std::string& map) { return levelNoConst + map; }
+std::string GameConstentController::MapLevelKey() { return MapLevelKey(liveMapName); }
+
+std::string GameConstentController::TableLevelKey(int tableNo, const std::string& map) {
+    return levelNoConst + Decimal(tableNo) + map;
+}
+std::string GameConstentController::TableLevelKey() { return TableLevelKey(liveRestaurantName, liveMapName); }
+
+std::string GameConstentController::EventLevelKey() { return levelNoConst + CurrentActiveEventName; }
+
+std::string GameConstentController::MapKeyCountKey(const std::string& map) { return TotalKeysConst + map; }
+std::string GameConstentController::MapKeyCountKey() { return MapKeyCountKey(liveMapName); }
+
+std::string GameConstentController::TableKeyCountKey(int tableNo, const std::string& map) {
+    return TableKeysConstant + Decimal(tableNo) + map;
+}
+std::string GameConstentController::TableKeyCountKey() { return TableKeyCountKey(liveRestaurantName, liveMapName); }
+
+std::string GameConstentController::LevelCompleteKey(const std::string& assetName, int tableNo, const std::string& map) {
+    return assetName + Decimal(tableNo) + map;
+}
+std::string GameConstentController::LevelCompleteKey(const std::string& assetName, int tableNo) {
+    return LevelCompleteKey(assetName, tableNo, liveMapName);
+}
+std::string GameConstentController::EventLevelCompleteKey(const std::string& assetName, int tableNo) {
+    return LevelCompleteKey(assetName, tableNo, CurrentActiveEventName);
+}
+
+std::string GameConstentController::KeyBoxOpenedKey(int tableNo, const std::string& map) {
+    return KeyBoxOpenedConst + Decimal(tableNo) + map;
+}
+std::string GameConstentController::KeyBoxOpenedKey() { return KeyBoxOpenedKey(liveRestaurantName, liveMapName); }
+
+std::string GameConstentController::GiftRewardKey(int tableKeyCount, int tableNo, const std::string& map) {
+    return Decimal(tableKeyCount) + GiftRewardConst + Decimal(tableNo) + map;
+}
+std::string GameConstentController::GiftRewardKey(int tableKeyCount) {
+    return GiftRewardKey(tableKeyCount, liveRestaurantName, liveMapName);
+}
+
+std::string GameConstentController::MapCompletedKey(const std::string& map) { return MapCompletedConst + map; }
+std::string GameConstentController::MapCompletedKey() { return MapCompletedKey(liveMapName); }
+
+std::string GameConstentController::TutorialPlayedKey(int levelNo, int tableNo, const std::string& map) {
+    return TutorialPlay + Decimal(levelNo) + Decimal(tableNo) + map;
+}
+std::string GameConstentController::TutorialPlayedKey(int levelNo) {
+    return TutorialPlayedKey(levelNo, liveRestaurantName, liveMapName);
+}
+
+std::string GameConstentController::DailyAgendaKey(TaskType type) {
+    return std::string(TaskTypeName(type)) + DailyAgendaNameConst;
+}
+
+std::string GameConstentController::AchievementKey(InsideGameRewardOnCompletingGoals kind) {
+    return std::string(InsideGameRewardOnCompletingGoalsName(kind)) + AchievementCounterConst;
+}
+
+// ---- device preference properties ----
+
+bool GameConstentController::IsNotificationOn() { return engine::DevicePreferences::GetInt(MobileNotificationPrefKey, 1) == 1; }
+void GameConstentController::IsNotificationOn(int value) { engine::DevicePreferences::SetInt(MobileNotificationPrefKey, value); }
+
+bool GameConstentController::isDataSelectionDone() { return engine::DevicePreferences::GetInt(DataSelectionDonePrefKey, 0) == 1; }
+void GameConstentController::isDataSelectionDone(int value) { engine::DevicePreferences::SetInt(DataSelectionDonePrefKey, value); }
+
+bool GameConstentController::SoundState() { return engine::DevicePreferences::GetInt(SoundStatePrefKey, 1) == 1; }
+void GameConstentController::SoundState(int value) { engine::DevicePreferences::SetInt(SoundStatePrefKey, value); }
+
+bool GameConstentController::MusicState() { return engine::DevicePreferences::GetInt(MusicStatePrefKey, 1) == 1; }
+void GameConstentController::MusicState(int value) { engine::DevicePreferences::SetInt(MusicStatePrefKey, value); }
+
+bool GameConstentController::CheckInternetAvailable() { return engine::Reachability::IsReachable(); }
+
+// ---- counters ----
+
+void GameConstentController::ModifyDailyAgendaValue(TaskType dailyTaskType, int valueToADD) {
+    if (GBM::IntroLevelMap1() < kDailyTasksFromLevel) return;
+    // Only today's four tasks carry the device flag 1.
+    if (engine::DevicePreferences::GetInt(TaskTypeName(dailyTaskType), 0) != 1) return;
+    const std::string key = DailyAgendaKey(dailyTaskType);
+    GBM::Set_Int_PreferenceValue(key, GBM::Get_Int_PreferenceValue(key, 0) + valueToADD);
+}
+
+void GameConstentController::UpdateAchievementsValue(InsideGameRewardOnCompletingGoals insideGameRewardOnCompletingGoalsType,
+                                                     int valueToADD) {
+    const std::string key = AchievementKey(insideGameRewardOnCompletingGoalsType);
+    GBM::Set_Int_PreferenceValue(key, GBM::Get_Int_PreferenceValue(key, 0) + valueToADD);
+}
+
+// ---- scenes ----
+
+void GameConstentController::LoadShop(bool isShowBoostShop) {
+    if (isShopOpened) return;
+    if (!engine::Engine::HasCurrent()) {
+        engine::Log::Write("GameConstentController: no engine, the shop was not opened");
+        return;
+    }
+    isShopOpened = true;
+    ShowBoostDialogue = isShowBoostShop;
+    // A shop that cannot load must not stay marked open, or it never opens again.
+    if (!engine::Engine::Current().LoadSceneAdditive(gameShopSceneName)) isShopOpened = false;
+}
+
+void GameConstentController::LoadScene(const std::string& sceneName, bool isAdressableScene) {
+    isContentBundleScene = isAdressableScene;
+    sceneToLoad = sceneName;
+    if (!engine::Engine::HasCurrent()) {
+        engine::Log::Write("GameConstentController: no engine, \"" + sceneName + "\" was not loaded");
+        return;
+    }
+    engine::Tweens::KillAll();
+    engine::Engine::Current().LoadSceneAsync(loadingSceneName);
+}
+
+// ---- naming pass ----
+
+void GameConstentController::GiveNameToTheGameMapAndToTheRestaurant() {
+    const int rememberedTable = liveRestaurantName;
+    const std::string rememberedMap = liveMapName;
+
+    for (size_t i = 0; i < mapSceneNames.size(); ++i) {
+        liveMapName = mapSceneNames[i];
+        if (i != 0 && GBM::TotalLevelNumber() < 2) continue;
+        GBM::Set_String_PreferenceValue(LastUnlockMap, liveMapName);
+        // Only the first map has table scene names.
+        if (i != 0) continue;
+        for (size_t t = 0; t < firstMapTableSceneNames.size(); ++t) {
+            const int tableNo = static_cast<int>(t) + 1;
+            liveRestaurantName = tableNo;
+            // Not a break: a later table that was played still wins.
+            if (tableNo == 1 || GBM::LevelNumberTable() >= 2) {
+                GBM::Set_String_PreferenceValue(LastUnlockTable, firstMapTableSceneNames[t]);
+                GBM::Set_String_PreferenceValue(LastUnlockTableNo, Decimal(tableNo));
+            }
+        }
+    }
+
+    liveRestaurantName = rememberedTable;
+    liveMapName = rememberedMap;
+}
+
+// ---- trial list ----
+
+void GameConstentController::StoreTrailValue(const std::string& keyValue) {
+    trailDataStore.push_back(keyValue);
+    GBM::Set_String_PreferenceValue(TrailVersionKeys, nlohmann::json(trailDataStore).dump());
+}
+
+void GameConstentController::ReadTrialValue() {
+    const std::string text = GBM::Get_String_PreferenceValue(TrailVersionKeys, "");
+    if (text.empty()) return;
+    const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+    const bool allStrings = parsed.is_array() && std::all_of(parsed.begin(), parsed.end(),
+                                                             [](const nlohmann::json& e) { return e.is_string(); });
+    if (!allStrings) {
+        engine::Log::Write("GameConstentController: the stored trial list is not a JSON list of keys; it was ignored");
+        return;
+    }
+    trailDataStore = parsed.get<std::vector<std::string>>();
+}
+
+bool GameConstentController::InTrialRelease(const std::string& key) {
+    return std::find(trailDataStore.begin(), trailDataStore.end(), key) != trailDataStore.end();
+}
+
+void GameConstentController::ResetTrailUpgradeSettings() {
+    trailDataStore.clear();
+    GBM::Set_String_PreferenceValue(TrailVersionKeys, "");
+}
+
+// ---- tests ----
+
+void GameConstentController::ResetForTests() {
+    GamePlayState::ResetForTests();
+    trailDataStore.clear();
+    isRestDiaIsClicked = false;
+    iSLockDiOpne = false;
+    isFileDownloading = false;
+    isCloudDataLoaded = false;
+    currentIntData.clear();
+    currentFloatData.clear();
+    currentStringData.clear();
+    FirstLoadingScene = true;
+    loadingSceneActive = false;
+    isContentBundleScene = false;
+    IsMapTutPlay = false;
+    MapRewardedPlayedOnce = false;
+    ShowBoostDialogue = false;
+    isShopOpened = false;
+    dailyRewardClaim = false;
+    cliamCloneNo = 0;
+    CurrentItemModification = nullptr;
+}
