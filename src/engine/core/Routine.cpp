@@ -22,17 +22,19 @@ void BeginWait(Routine::Handle h, WaitKind kind, double deadline) {
 }
 }  // namespace
 
-std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle finished) noexcept {
+// A finished child hands control back to its parent through the scheduler's
+// loop (Drive) rather than by resuming it here, so a long chain of children
+// that finish at once never deepens the stack.
+void Routine::FinalAwaiter::await_suspend(Handle finished) noexcept {
     auto& promise = finished.promise();
+    if (promise.state == nullptr) return;
     if (promise.continuation) {
-        if (promise.state) promise.state->leaf = promise.continuation;
-        return promise.continuation;
+        promise.state->leaf = promise.continuation;
+        promise.state->next = promise.continuation;
+        return;
     }
-    if (promise.state) {
-        promise.state->finished = true;
-        promise.state->kind = WaitKind::None;
-    }
-    return std::noop_coroutine();
+    promise.state->finished = true;
+    promise.state->kind = WaitKind::None;
 }
 
 void Routine::promise_type::unhandled_exception() {
@@ -57,12 +59,26 @@ Routine::~Routine() {
     if (handle_) handle_.destroy();
 }
 
-std::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
+void Routine::await_suspend(Handle parent) noexcept {
     auto& child = handle_.promise();
     child.continuation = parent;
     child.state = parent.promise().state;
-    if (child.state) child.state->leaf = handle_;
-    return handle_;
+    if (child.state) {
+        child.state->leaf = handle_;
+        child.state->next = handle_;
+    }
+}
+
+void RoutineScheduler::Drive(RoutineState& state, std::coroutine_handle<> first) {
+    state.running = true;
+    state.next = first;
+    while (state.next && !state.stopped) {
+        std::coroutine_handle<> h = state.next;
+        state.next = {};
+        h.resume();
+    }
+    state.next = {};
+    state.running = false;
 }
 
 void Wait::await_suspend(Routine::Handle h) const noexcept {
@@ -104,9 +120,7 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine, double 
     RoutineState& ref = *state;
     states_.push_back(std::move(state));
     // Like any routine start, it runs at once up to its first wait.
-    ref.running = true;
-    ref.leaf.resume();
-    ref.running = false;
+    Drive(ref, ref.leaf);
     return {ref.id};
 }
 
@@ -151,9 +165,7 @@ void RoutineScheduler::Resume(RoutineState& state, double scaledNow, double real
             break;
     }
     state.kind = WaitKind::None;
-    state.running = true;
-    state.leaf.resume();
-    state.running = false;
+    Drive(state, state.leaf);
 }
 
 void RoutineScheduler::RunKinds(WaitKind kind, double scaledNow, double realNow) {

@@ -39,7 +39,7 @@ public:
 
     struct FinalAwaiter {
         bool await_ready() noexcept { return false; }
-        std::coroutine_handle<> await_suspend(Handle finished) noexcept;
+        void await_suspend(Handle finished) noexcept;
         void await_resume() noexcept {}
     };
 
@@ -66,7 +66,7 @@ public:
 
     // Awaiting a routine runs it as a child of the awaiting routine.
     bool await_ready() const noexcept { return !handle_ || handle_.done(); }
-    std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+    void await_suspend(Handle parent) noexcept;
     void await_resume() noexcept {}
 
 private:
@@ -121,6 +121,7 @@ struct RoutineState {
     Ref<Component> owner;
     Routine root;
     std::coroutine_handle<> leaf;  // the innermost coroutine, resumed on wake
+    std::coroutine_handle<> next;  // handed from child to parent without growing the stack
     WaitKind kind = WaitKind::None;
     double deadline = 0.0;
     double logicalScaled = 0.0;  // game time the routine believes it is at
@@ -157,6 +158,7 @@ public:
 
 private:
     void Resume(RoutineState& state, double scaledNow, double realNow);
+    static void Drive(RoutineState& state, std::coroutine_handle<> first);
     void RunKinds(WaitKind kind, double scaledNow, double realNow);
     std::vector<std::unique_ptr<RoutineState>> states_;
     uint64_t nextId_ = 1;
