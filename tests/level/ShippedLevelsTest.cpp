@@ -1,0 +1,106 @@
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "level/LevelFileReader.h"
+#include "level/LevelLibrary.h"
+#include "level/ServeItemCatalog.h"
+
+namespace {
+
+std::string Issues(const std::vector<LevelIssue>& issues) {
+    std::string text;
+    for (const LevelIssue& issue : issues) text += "\n  " + issue.Line();
+    return text;
+}
+
+std::set<std::string> DishesOf(const SubLevels& sub) {
+    std::set<std::string> names;
+    for (const CustomersData& customer : sub.customerDataList) {
+        for (const ServeItem* item : customer.serveItems) names.insert(item->Name());
+    }
+    return names;
+}
+
+TEST(ShippedLevelsTest, BreakfastHouseLevelsLoadCleanly) {
+    LevelLibrary& library = LevelLibrary::Instance();
+    const RestLevels* levels = library.Levels("BreakFastRes");
+    ASSERT_NE(levels, nullptr) << Issues(library.Issues("BreakFastRes"));
+    EXPECT_TRUE(library.Issues("BreakFastRes").empty()) << Issues(library.Issues("BreakFastRes"));
+    ASSERT_GE(levels->levels.size(), 3u);
+
+    int keysBefore = 0;
+    for (std::size_t i = 0; i < levels->levels.size(); ++i) {
+        const Level& level = levels->levels[i];
+        SCOPED_TRACE("level " + std::to_string(i + 1));
+        EXPECT_EQ(level.subLevels.size(), 3u);  // the level list shows three stars
+        int keys = 0;
+        for (const SubLevels& sub : level.subLevels) {
+            EXPECT_EQ(sub.tableNo, 1);
+            EXPECT_EQ(sub.levelNo, static_cast<int>(i) + 1);
+            if (sub.haveKey) ++keys;
+        }
+        EXPECT_EQ(keys, 1);
+        // A level can only be opened with keys won before it.
+        EXPECT_LE(level.reqKey, keysBefore);
+        keysBefore += keys;
+    }
+}
+
+TEST(ShippedLevelsTest, BreakfastHouseLevelsIntroduceOneThingAtATime) {
+    const RestLevels* levels = LevelLibrary::Instance().Levels("BreakFastRes");
+    ASSERT_NE(levels, nullptr);
+    ASSERT_GE(levels->levels.size(), 3u);
+
+    for (const SubLevels& sub : levels->levels[0].subLevels) {
+        EXPECT_GT(sub.coins, 0);
+        EXPECT_GE(sub.levelTime, 60.0f);
+        EXPECT_LE(sub.levelTime, 90.0f);
+        EXPECT_EQ(sub.sideTarget, 0);
+        EXPECT_EQ(DishesOf(sub), (std::set<std::string>{"crape", "drink"}));
+    }
+
+    bool chocolate = false;
+    for (const SubLevels& sub : levels->levels[1].subLevels) {
+        chocolate = chocolate || DishesOf(sub).contains("crapeChocolate");
+    }
+    EXPECT_TRUE(chocolate);
+
+    bool customerCount = false;
+    bool sideTarget = false;
+    for (const SubLevels& sub : levels->levels[2].subLevels) {
+        customerCount = customerCount || !sub.IsTimed();
+        sideTarget = sideTarget || (sub.sideTarget >= 1 && sub.sideTarget <= 3);
+    }
+    EXPECT_TRUE(customerCount);
+    EXPECT_TRUE(sideTarget);
+}
+
+TEST(ShippedLevelsTest, FormatDocumentExampleLoads) {
+    std::ifstream in(std::string(SHORTORDER_ASSET_DIR) + "/../docs/level-format.md");
+    ASSERT_TRUE(in) << "docs/level-format.md not found";
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string doc = text.str();
+    const std::string fence = "```json\n";
+    std::size_t start = doc.find(fence);
+    ASSERT_NE(start, std::string::npos);
+    start += fence.size();
+    std::size_t end = doc.find("```", start);
+    ASSERT_NE(end, std::string::npos);
+
+    LevelFileResult result = LevelFileReader::Read(doc.substr(start, end - start), "example");
+    ASSERT_TRUE(result.Ok()) << Issues(result.issues);
+    EXPECT_TRUE(result.issues.empty()) << Issues(result.issues);
+    const auto& levels = result.levels->levels;
+    ASSERT_EQ(levels.size(), 2u);
+    EXPECT_EQ(levels[0].subLevels[0].assetName, "Rest1_Level1_1");
+    EXPECT_EQ(levels[0].subLevels[1].customerDataList.size(), 3u);
+    EXPECT_EQ(levels[1].subLevels[0].assetName, "Rest1_Level2_1");
+}
+
+}  // namespace
+
