@@ -1,0 +1,171 @@
+#pragma once
+#include <array>
+#include <atomic>
+#include <cstring>
+#include <memory>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/core/Component.h"
+
+// A plain owner token for subscribers that are not engine components: while
+// the object lives its subscriptions run; once it is gone they never run
+// again. A copy is a new owner with its own token.
+class GameEventOwner {
+public:
+    GameEventOwner() : alive_(std::make_shared<char>(0)) {}
+    GameEventOwner(const GameEventOwner&) : alive_(std::make_shared<char>(0)) {}
+    GameEventOwner& operator=(const GameEventOwner&) { return *this; }
+    std::weak_ptr<const void> OwnerToken() const { return alive_; }
+
+private:
+    std::shared_ptr<char> alive_;
+};
+
+// One game event: an ordered list of handlers, each an operation bound to its
+// owning object. Subscribing and unsubscribing build a new list and swap it in
+// with compare-and-swap, so they are safe from any thread; a raise reads the
+// list once and runs it on the calling thread. A handler whose owner is gone
+// (a destroyed component, or a GameEventOwner that was freed) is skipped and
+// pruned, so nothing ever runs against a dead object.
+//
+// The Tag only makes each event a type of its own.
+template <class Tag>
+class GameEvent {
+public:
+    GameEvent() = default;
+    GameEvent(const GameEvent&) = delete;
+    GameEvent& operator=(const GameEvent&) = delete;
+
+    // Adds `operation` of `object` at the end of the list. The object is an
+    // engine component (tracked by handle) or derives from GameEventOwner.
+    // The same handler added twice runs twice.
+    template <class T>
+    void Subscribe(T* object, void (T::*operation)()) {
+        if (!object || !operation) return;
+        Entry entry = MakeEntry(object, operation);
+        Update([&](List& list) {
+            list.push_back(entry);
+            return true;
+        });
+    }
+
+    // Removes the most recent subscription of the same operation on the same
+    // object; does nothing when there is none.
+    template <class T>
+    void Unsubscribe(T* object, void (T::*operation)()) {
+        if (!object || !operation) return;
+        Entry probe = MakeEntry(object, operation);
+        Update([&](List& list) {
+            for (auto it = list.rbegin(); it != list.rend(); ++it) {
+                if (it->SameHandler(probe)) {
+                    list.erase(std::next(it).base());
+                    return true;
+                }
+            }
+            return false;
+        });
+    }
+
+    // Runs every handler in subscription order; all have run when it returns.
+    // Handlers added during the raise run from the next raise on.
+    void Raise() {
+        std::shared_ptr<const List> snapshot = list_.load();
+        if (!snapshot) return;
+        bool sawDead = false;
+        for (const Entry& entry : *snapshot) {
+            if (!entry.OwnerAlive()) {
+                sawDead = true;
+                continue;
+            }
+            entry.invoke(entry.object, entry.method);
+        }
+        if (sawDead) PruneDead();
+    }
+
+    // Number of subscriptions whose owner still lives.
+    size_t SubscriberCount() const {
+        std::shared_ptr<const List> snapshot = list_.load();
+        size_t count = 0;
+        if (snapshot)
+            for (const Entry& entry : *snapshot) count += entry.OwnerAlive() ? 1 : 0;
+        return count;
+    }
+
+    // Drops every subscription (fresh process state for tests).
+    void Clear() { list_.store(nullptr); }
+
+private:
+    using MethodBytes = std::array<unsigned char, 2 * sizeof(void*)>;
+
+    struct Entry {
+        engine::Ref<engine::Component> component;  // set for component owners
+        std::weak_ptr<const void> token;           // set for GameEventOwner owners
+        bool ownedByComponent = false;
+        void* object = nullptr;
+        const std::type_info* methodType = nullptr;
+        MethodBytes method{};
+        void (*invoke)(void*, const MethodBytes&) = nullptr;
+
+        bool OwnerAlive() const {
+            if (ownedByComponent) {
+                engine::Component* c = component.Get();
+                return c != nullptr && !c->IsDestroyed();
+            }
+            return !token.expired();
+        }
+        bool SameHandler(const Entry& other) const {
+            return object == other.object && *methodType == *other.methodType && method == other.method;
+        }
+    };
+    using List = std::vector<Entry>;
+
+    template <class T>
+    static void InvokeMethod(void* object, const MethodBytes& bytes) {
+        void (T::*operation)() = nullptr;
+        std::memcpy(&operation, bytes.data(), sizeof(operation));
+        (static_cast<T*>(object)->*operation)();
+    }
+
+    template <class T>
+    static Entry MakeEntry(T* object, void (T::*operation)()) {
+        static_assert(std::is_base_of_v<engine::Component, T> || std::is_base_of_v<GameEventOwner, T>,
+                      "a game event handler's object must be a component or a GameEventOwner");
+        static_assert(sizeof(operation) <= sizeof(MethodBytes), "member pointer too large");
+        Entry entry;
+        if constexpr (std::is_base_of_v<engine::Component, T>) {
+            entry.ownedByComponent = true;
+            entry.component = static_cast<const engine::Component*>(object);
+        } else {
+            entry.token = static_cast<const GameEventOwner*>(object)->OwnerToken();
+        }
+        entry.object = object;
+        entry.methodType = &typeid(operation);
+        std::memcpy(entry.method.data(), &operation, sizeof(operation));
+        entry.invoke = &InvokeMethod<T>;
+        return entry;
+    }
+
+    // Copy, edit, swap in; retried when another thread swapped first.
+    template <class Edit>
+    void Update(Edit edit) {
+        std::shared_ptr<const List> current = list_.load();
+        for (;;) {
+            auto next = current ? std::make_shared<List>(*current) : std::make_shared<List>();
+            if (!edit(*next)) return;
+            std::shared_ptr<const List> replacement = std::move(next);
+            if (list_.compare_exchange_weak(current, replacement)) return;
+        }
+    }
+
+    void PruneDead() {
+        Update([](List& list) {
+            size_t before = list.size();
+            std::erase_if(list, [](const Entry& e) { return !e.OwnerAlive(); });
+            return list.size() != before;
+        });
+    }
+
+    std::atomic<std::shared_ptr<const List>> list_;
+};
