@@ -58,7 +58,11 @@ void Clock::Advance(double seconds) {
     int64_t delta = DateTime().AddSeconds(seconds < 0 ? -seconds : seconds).Ticks();
     ClockState& s = State();
     std::lock_guard lock(s.mutex);
-    s.advanceTicks += seconds < 0 ? -delta : delta;
+    // Held within the whole calendar's span so that repeated pushes never
+    // overflow; Now() saturates at the ends anyway.
+    int64_t next = s.advanceTicks + (seconds < 0 ? -delta : delta);
+    s.advanceTicks = next > DateTime::kMaxTicks ? DateTime::kMaxTicks
+                                                : (next < -DateTime::kMaxTicks ? -DateTime::kMaxTicks : next);
 }
 
 void Clock::Reset() { SetSource(nullptr); }

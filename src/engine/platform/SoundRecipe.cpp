@@ -96,7 +96,9 @@ double SoundRecipe::Duration() const {
 
 std::vector<int16_t> SoundRecipe::Synthesize(int sampleRate) const {
     if (sampleRate <= 0) return {};
-    auto total = static_cast<size_t>(std::ceil(Duration() * sampleRate));
+    // Rounded to whole samples the same way as each note below, so a 0.1 s
+    // note is exactly 4410 samples and not one more from float error.
+    auto total = static_cast<size_t>(std::llround(Duration() * sampleRate));
     std::vector<float> mix(total, 0.0f);
     RandomGenerator noise(noiseSeed);
 
