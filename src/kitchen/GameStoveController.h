@@ -1,0 +1,44 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+class Stove;
+class CookingItem;
+
+// The restaurant's stoves in scene order; that order is the order of
+// preference for an arriving ingredient. Each restaurant's subclass decides
+// which stove kind cooks which ingredient.
+//
+// OnCreated claims `instance`; OnDestroyed gives it up.
+class GameStoveController : public engine::Component {
+    ENGINE_COMPONENT(GameStoveController)
+public:
+    std::vector<engine::Ref<::Stove>> Stove;
+    static inline GameStoveController* instance = nullptr;
+
+    void OnCreated() override;
+    void OnDestroyed() override;
+
+    // Puts the item on the first suitable stove, or destroys it. The base
+    // knows no ingredient and does nothing.
+    virtual void MoveCookingItemOnStoves(CookingItem* item);
+    // RefreshOvenOrStoveCondition on every stove, in list order.
+    virtual void ChangeStovesCondition();
+    // Second chance: every stove that is not empty drops a cooked or burnt item.
+    void FreeOvenWithSecondOpportunity();
+
+protected:
+    // Walks the list in order and returns the first empty, unlocked stove
+    // of type S (null when none).
+    template <class S>
+    S* FirstFreeStoveOf() const {
+        for (const auto& ref : Stove) {
+            auto* stove = dynamic_cast<S*>(ref.Get());
+            if (stove && IsFree(*stove)) return stove;
+        }
+        return nullptr;
+    }
+    static bool IsFree(const ::Stove& stove);
+};

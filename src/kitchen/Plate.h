@@ -1,0 +1,87 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
+#include "kitchen/ClickServeItem.h"
+
+namespace engine {
+class SceneObject;
+}
+class CookingItem;
+class ItemsAddons;
+
+// One assembly slot: a head item from a stove and up to four add-ons. Every
+// arrival is compared with the restaurant's recipes; a match gives the plate
+// that dish's identity and puts it on the ready list. A tap offers the plate
+// to the customers; DiscardModeValue taps within 0.15 s throw it away.
+//
+// RefreshPlateCondition runs when the restaurant starts, after the
+// restaurant's plate class has set advanceNumber. The auto-serve delay and the
+// multi-tap window are routines of this component.
+class Plate : public ClickServeItem {
+    ENGINE_COMPONENT(Plate)
+public:
+    static constexpr float kMultiTapWindow = 0.15f;
+    static constexpr float kAutoServeDelay = 0.1f;
+
+    // Plate upgrade level at which this plate becomes usable.
+    int levelToUnlock = 0;
+    // Stays true; occupancy is told by the slot flags below.
+    bool isEmpty = true;
+    bool isplateIsAbleToUse = false;
+    bool isHeadItemIsKeepInPlate = false;
+    bool isOneAddOneIskeepInPlate = false;
+    bool isTwoAddOnKeepInPlate = false;
+    bool isThreeAddOnKeepInPlate = false;
+    bool isFourAddOnKeepInPlate = false;
+    // Scene-object name of the first add-on placed.
+    std::string nameOfAddedAddone;
+    // Placed items are parented here.
+    engine::Ref<engine::SceneObject> parentOfItem;
+    // Titles of the items on the plate in arrival order.
+    std::vector<std::string> platesProdcuctList;
+    engine::Ref<engine::SceneObject> plateItems;
+    engine::Ref<engine::SceneObject> clonePlate;
+    // Multi-tap counting window.
+    bool itemClicked = false;
+    int clickedItemNo = 0;
+
+    void OnTap() override;
+    void DeliverOrderToCustomer() override;
+    void ItemServeActions() override {}
+
+    // The offer with pulse and sound swapped; true when a customer took it.
+    virtual bool ServePlateFromStove();
+    virtual void DeliverPlateToUser();
+    virtual void TreshPlates();
+    virtual void DoPlateEmpty();
+    virtual void MoveHeadItemPlate(CookingItem* item);
+    virtual void ScalePLate(engine::SceneObject* item);
+    virtual void Keep_First_AddOn_InPlate(ItemsAddons* item);
+    virtual void Keep_Second_AddOn_InPlate(ItemsAddons* item);
+    virtual void Keep_Three_AddOn_InPlate(ItemsAddons* item);
+    virtual void Keep_Four_AddOn_InPlate(ItemsAddons* item);
+    virtual void PlaceAddOnInPlate(ItemsAddons* item);
+    // Restaurant plate classes compare the contents with their recipes here.
+    virtual void GanaratePlatesServingIDS(const std::string& itemName);
+    virtual void RefreshPlateCondition();
+    // Builds the recipe lists (appends; runs once per restaurant start).
+    virtual void SettingPlatesAndTheirPossibleCombinitionIDS() {}
+    virtual void CounteItemClicks();
+
+    // True when both lists have the same length and every title of
+    // possibleIDs occurs in plateID; order does not matter.
+    static bool IDComparator(const std::vector<std::string>& plateID, const std::vector<std::string>& possibleIDs);
+    // A copy of the plate at its place, named "ToastPlate".
+    engine::SceneObject* SendPlateCloneT();
+
+protected:
+    // The common end of a recipe match: ready list, then the auto-serve delay.
+    void OnRecipeMatched();
+    engine::Routine AutoServeAfterDelay();
+    engine::Routine MultiTapWindow();
+    // Pulse between two uniform scales (restaurant plates use fixed sizes).
+    void PulseBetween(engine::SceneObject* target, float from, float to);
+};
