@@ -1,5 +1,7 @@
 #include "persistence/ProgressStore.h"
 
+#include "daily/InsideGameRewardOnCompletingGoals.h"
+#include "economy/GameConstentController.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/DevicePreferences.h"
@@ -12,13 +14,14 @@ using engine::Log;
 
 namespace {
 
-// Key names of the progress (the economy's key constants hold the same texts).
+using GCC = GameConstentController;
+
 const std::string kOldDataReplacedKey = "IsOldDataReplaceWithNewOne";
-const std::string kLevelNoKey = "TotalLevelNumber";
-const std::string kFirstMapLevelNoKey = "TotalLevelNumberHometown_Map";
-const std::string kGemsKey = "TotalGems";
-const std::string kSaveDateKey = "SaveDateData";
-const std::string kDaysPlayedCounterKey = "PlayGameUptoSomeDaysInsideGameRewardOnCompletingGoals";
+const std::string& kLevelNoKey = GCC::levelNoConst;
+// The first map's level progress.
+const std::string kFirstMapLevelNoKey = GCC::levelNoConst + "Hometown_Map";
+const std::string& kGemsKey = GCC::TotalGems;
+const std::string& kSaveDateKey = GCC::SaveDateData;
 // Device preference: when the days-played counter last counted.
 const std::string kPlayStampKey = "PlayCookingGameCounter";
 
@@ -203,9 +206,10 @@ bool ProgressStore::LoadCloudLists(const std::string& intJson, const std::string
 }
 
 void ProgressStore::DataSelection() {
-    // Level progress is stored per map; the bare key is only compared when a
-    // set actually holds it (older saves).
-    const bool bare = prefIntList_Local->FindFirst(kLevelNoKey) || prefIntList_Cloud->FindFirst(kLevelNoKey);
+    // The game keeps level progress per map, so the bare level key is never
+    // written and would always compare 0 with 0. It is compared only when both
+    // sets hold it (saves of an older scheme); otherwise the first map's level.
+    const bool bare = prefIntList_Local->FindFirst(kLevelNoKey) && prefIntList_Cloud->FindFirst(kLevelNoKey);
     const std::string& levelKey = bare ? kLevelNoKey : kFirstMapLevelNoKey;
     levelPassLocal = FindLocalIntData(levelKey);
     levelPassCloud = FindCloudIntData(levelKey);
@@ -258,7 +262,8 @@ void ProgressStore::DaysCountPlayerPlayGame() {
     }
     const auto wholeDays = static_cast<long long>((now - stamp) / 86400.0);
     if (wholeDays >= 1) {
-        SetInt(kDaysPlayedCounterKey, GetInt(kDaysPlayedCounterKey, 0) + 1);
+        const std::string counter = GCC::AchievementKey(InsideGameRewardOnCompletingGoals::PlayGameUptoSomeDays);
+        SetInt(counter, GetInt(counter, 0) + 1);
         DevicePreferences::SetString(kPlayStampKey, now.ToRoundTrip());
     }
 }

@@ -19,6 +19,7 @@ struct Store {
     bool dirty = false;
     // Set when a damaged file could not be moved aside: writing would destroy it.
     bool writeBlocked = false;
+    bool blockLogged = false;
     std::string folder;  // empty: the app's data folder
     std::map<std::string, int> ints;
     std::map<std::string, float> floats;
@@ -66,23 +67,25 @@ std::string Parse(const std::string& text, Store& store) {
     if (root.is_discarded()) return "not valid JSON";
     if (!root.is_object()) return "not a JSON object";
     for (const auto& [section, entries] : root.items()) {
+        if (section != "int" && section != "float" && section != "string")
+            return "unknown section \"" + section + "\"";
         if (!entries.is_object()) return "section \"" + section + "\" is not an object";
         for (const auto& [key, value] : entries.items()) {
             if (section == "int") {
                 if (!value.is_number_integer()) return "int \"" + key + "\" is not an integer";
-                auto number = value.get<int64_t>();
-                if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+                const bool tooBig = value.is_number_unsigned() &&
+                                    value.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int>::max());
+                auto number = tooBig ? int64_t{0} : value.get<int64_t>();
+                if (tooBig || number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
                     return "int \"" + key + "\" is out of range";
                 store.ints[key] = static_cast<int>(number);
             } else if (section == "float") {
                 float number = 0.0f;
                 if (!FloatFromJson(value, number)) return "float \"" + key + "\" is not a number";
                 store.floats[key] = number;
-            } else if (section == "string") {
+            } else {
                 if (!value.is_string()) return "string \"" + key + "\" is not a string";
                 store.strings[key] = value.get<std::string>();
-            } else {
-                return "unknown section \"" + section + "\"";
             }
         }
     }
@@ -169,7 +172,9 @@ void DevicePreferences::DeleteAll() {
 bool DevicePreferences::Save() {
     Store& store = Loaded();
     if (store.writeBlocked) {
-        Log::Write("Device preferences not saved: the damaged file " + PathOf(store) + " could not be moved aside");
+        if (!store.blockLogged)
+            Log::Write("Device preferences not saved: the damaged file " + PathOf(store) + " could not be moved aside");
+        store.blockLogged = true;
         return false;
     }
     nlohmann::json root = {{"int", nlohmann::json::object()},
