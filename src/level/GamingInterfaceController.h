@@ -43,7 +43,10 @@ public:
     static inline bool afterStagCompletes = false;
 
     // ---- level values, filled at start ----
-    SubLevels liveTableLevel;  // the scene's default level; the level being played
+    // The level being played. Set by the scene builder to the scene's default
+    // level (a sub-level of the level library, which lives for the process),
+    // used when CurrentLevel is empty; replaced by CurrentLevel otherwise.
+    const SubLevels* liveTableLevel = nullptr;
     int StageNumber = 0;
     int subStageNo = 0;
     int destinationCoin = 0;
@@ -112,6 +115,8 @@ public:
     engine::Ref<engine::SceneObject> gameplayLevelLose;
     engine::Ref<engine::SceneObject> otherBoosterPopUp;
     engine::Ref<engine::Text> otherBoosterPopUpTitle;
+    // Title phrase keys of the offer popup: 0 more customers, 1 more time, 2 second chance.
+    std::vector<std::string> offerTitleStrings;
     engine::Ref<engine::SceneObject> gameRestartPoUp;
 
     // ---- hooks ----
@@ -140,6 +145,10 @@ public:
     void GrantCakeToUser();
     void GrantSweetToUser();
     void RefreshDimaondVlaue();
+    // Sprite and phrase index of a side target code (1 burned -> 1, 2 angry
+    // -> 0, 3 trashed -> 2); -1 when the level has no side target (0, or a
+    // code the game does not know).
+    static int SideTargetIndex(int code);
     // Shows the counter and achieved values (a negative counter shows 0).
     void RefreshCounterDisplay();
 
@@ -155,6 +164,9 @@ public:
     void Grant15SecondGameplay();
     void GetDoubleReward();
     void DismissDimaindOfferPopUp();
+    // Back to the map (or the event map): play resumes, the loading scene is
+    // told it comes from a level.
+    void LoadHomeMenu();
 
 private:
     void RestaurantDetail();
@@ -165,6 +177,8 @@ private:
     void BeginStageTimer();
     void UnshowDestinationPopUp();
     void FlyIconToHud(engine::Image* source, engine::Image* hudTarget);
+    void FillOfferPopUp(int offer);
+    void CloseOfferAndResume();
     engine::Routine StageTimerRoutine();
     engine::Routine DestinationPopUpRoutine();
     engine::Routine DelayedResumeRoutine();

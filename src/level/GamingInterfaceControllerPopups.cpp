@@ -1,0 +1,286 @@
+// The level controller's popups: the target popup at the start, the popup
+// show and close animations, the pause popup and the end decision's popups.
+#include <string>
+
+#include "ads/AdsManager.h"
+#include "boosters/GameBoosterController.h"
+#include "economy/GameBusinessModel.h"
+#include "economy/GameConstentController.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Tween.h"
+#include "engine/platform/Localisation.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "level/GamingInterfaceController.h"
+#include "level/UserController.h"
+#include "shell/MusicAndSoundsController.h"
+
+using GCC = GameConstentController;
+
+namespace {
+
+constexpr float kPopUpSeconds = 0.5f;
+
+void PlaySound(const std::string& name) {
+    if (MusicAndSoundsController::instance) MusicAndSoundsController::instance->Play(name);
+}
+
+void StopMusic() {
+    if (MusicAndSoundsController::instance) MusicAndSoundsController::instance->StopMusic();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Target popup
+
+engine::Routine GamingInterfaceController::DestinationPopUpRoutine() {
+    co_await engine::EndOfFrame();
+    PlaySound(GCC::Pop_ShowSound);
+    StopGamePlay();
+    if (headOfPOpUp) headOfPOpUp->SetActive(true);
+    if (distinationPoUp) {
+        distinationPoUp->SetActive(true);
+        engine::Tweens::Move(distinationPoUp.Get(), engine::Vec2{0.0f, 0.0f}, 0.5f)
+            .SetDelay(0.5f)
+            .SetEase(engine::Ease::OutBack)
+            .SetRealtime();
+    }
+    co_await engine::WaitRealtime(1.5f);
+    if (SideTargetIndex(otherDistination) >= 0) FlyIconToHud(otherDistinationImage_TD.Get(), otherDistinationImage.Get());
+    FlyIconToHud(stageCounterImage_TD.Get(), stageCounterImage.Get());
+    FlyIconToHud(distinationImage_TD.Get(), distinationImag.Get());
+}
+
+int GamingInterfaceController::SideTargetIndex(int code) {
+    switch (code) {
+        case 1: return 1;
+        case 2: return 0;
+        case 3: return 2;
+        default: return -1;
+    }
+}
+
+void GamingInterfaceController::FlyIconToHud(engine::Image* source, engine::Image* hudTarget) {
+    if (source == nullptr) {
+        UnshowDestinationPopUp();
+        return;
+    }
+    engine::SceneObject* icon = &source->Object();
+    if (beginPopAnimation) icon->SetParent(beginPopAnimation.Get(), true);
+    const engine::Vec2 target = hudTarget ? hudTarget->Object().WorldPosition() : icon->WorldPosition();
+    engine::Ref<engine::SceneObject> iconRef(icon);
+    engine::Ref<GamingInterfaceController> self(this);
+    engine::Tweens::Scale(icon, 1.5f, 0.2f)
+        .SetEase(engine::Ease::OutBack)
+        .SetRealtime()
+        .OnComplete([iconRef, target, self] {
+            if (!iconRef) return;
+            engine::Tweens::Scale(iconRef.Get(), 1.0f, 0.3f).SetRealtime();
+            engine::Tweens::Move(iconRef.Get(), target, 0.6f)
+                .SetEase(engine::Ease::InOutCirc)
+                .SetRealtime()
+                .OnComplete([iconRef, self] {
+                    if (iconRef) engine::Engine::Current().Destroy(iconRef.Get());
+                    if (self) self->UnshowDestinationPopUp();
+                });
+        });
+}
+
+void GamingInterfaceController::UnshowDestinationPopUp() {
+    // Each flying icon asks; the popup leaves on the first request.
+    if (destinationPopUpUnshowCalled) return;
+    destinationPopUpUnshowCalled = true;
+    PlaySound(GCC::Pop_HideSound);
+    engine::Ref<GamingInterfaceController> self(this);
+    auto leave = [self] {
+        if (!self) return;
+        if (self->distinationPoUp) self->distinationPoUp->SetActive(false);
+        if (self->headOfPOpUp) self->headOfPOpUp->SetActive(false);
+        self->LetGameFreeToPlay();
+    };
+    if (!distinationPoUp) {
+        leave();
+        return;
+    }
+    engine::Tweens::Move(distinationPoUp.Get(), stageDialogueScreenOutPos, 0.7f)
+        .SetEase(engine::Ease::InBack)
+        .SetRealtime()
+        .OnComplete(leave);
+}
+
+// ---------------------------------------------------------------------------
+// Popup animations
+
+void GamingInterfaceController::DisplayPopUp(engine::SceneObject* PopUp) {
+    if (PopUp == nullptr) return;
+    if (headOfPOpUp) headOfPOpUp->SetActive(true);
+    PopUp->localScale = engine::Vec2{0.0f, 0.0f};
+    PopUp->SetActive(true);
+    engine::Ref<GamingInterfaceController> self(this);
+    engine::Tweens::Scale(PopUp, 1.0f, kPopUpSeconds)
+        .SetEase(engine::Ease::OutBack)
+        .SetRealtime()
+        .OnComplete([self] {
+            if (self) self->StopGamePlay();
+        });
+}
+
+void GamingInterfaceController::CloseDialogue(engine::SceneObject* dialogue) {
+    if (dialogue == nullptr) return;
+    engine::Ref<GamingInterfaceController> self(this);
+    engine::Ref<engine::SceneObject> dialogueRef(dialogue);
+    engine::Tweens::Scale(dialogue, 0.5f, kPopUpSeconds)
+        .SetEase(engine::Ease::InBack)
+        .SetRealtime()
+        .OnComplete([self, dialogueRef] {
+            if (self && self->headOfPOpUp) self->headOfPOpUp->SetActive(false);
+            if (dialogueRef) dialogueRef->SetActive(false);
+        });
+}
+
+// ---------------------------------------------------------------------------
+// Pause and interstitials
+
+void GamingInterfaceController::DisplayGameStopPopUp() {
+    AdsManager& ads = AdsManager::Instance();
+    if (!ads.isIntersititialAdLoaded(AdsType::admobAds)) {
+        DisplayPopUp(stopGamePopUp.Get());
+        ads.LoadInterstitial(AdsType::admobAds);
+        return;
+    }
+    if (ads.isIntersititialAdLoaded(AdsType::admobAds)) {
+        // The pause popup follows when the ad closes.
+        afterGameStop = true;
+        ads.ShowInterstitial(AdsType::admobAds);
+        AdsManager::InterstitalRequested = 0;
+    } else {
+        AdsManager::InterstitalRequested = 0;
+        ads.LoadInterstitial(AdsType::admobAds);
+    }
+}
+
+void GamingInterfaceController::ActionsOnInterstitialAdClosed() {
+    if (afterGameStop) {
+        afterGameStop = false;
+        DisplayPopUp(stopGamePopUp.Get());
+    } else if (afterStageFialed) {
+        afterStageFialed = false;
+        // The replay popup's own content comes with the outcome popups.
+        DisplayPopUp(gameRestartPoUp.Get());
+    } else if (afterStagCompletes) {
+        afterStagCompletes = false;
+        LoadHomeMenu();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// End decision popups. For now each is a panel with a title and one button:
+// the win and lose panels lead back to the map, an offer's button declines it
+// (which loses the level). Rewards, boosters, gems, lives and the replay are
+// not offered yet.
+
+void GamingInterfaceController::DislayLavelWinPopUp() {
+    StopGamePlay();
+    StopMusic();
+    PlaySound(GCC::LevelCompletedSound);
+    DisplayPopUp(stageCompletes.Get());
+}
+
+void GamingInterfaceController::DisplayLevelTimeUpDialogue() {
+    if (extraTimeBoostUsed) {
+        DisplayLevelLosePopUp();
+        return;
+    }
+    extraTimeBoostUsed = true;
+    StopGamePlay();
+    FillOfferPopUp(1);
+    DisplayPopUp(otherBoosterPopUp.Get());
+}
+
+void GamingInterfaceController::DisplayOutOfUserPopUP() {
+    if (customerBoostUsed) {
+        DisplayLevelLosePopUp();
+        return;
+    }
+    customerBoostUsed = true;
+    StopGamePlay();
+    FillOfferPopUp(0);
+    DisplayPopUp(otherBoosterPopUp.Get());
+}
+
+void GamingInterfaceController::DisplaySecondChancePopUp() {
+    FillOfferPopUp(2);
+    DisplayPopUp(otherBoosterPopUp.Get());
+}
+
+void GamingInterfaceController::FillOfferPopUp(int offer) {
+    if (otherBoosterPopUpTitle && offer >= 0 && static_cast<size_t>(offer) < offerTitleStrings.size())
+        otherBoosterPopUpTitle->SetText(engine::Localisation::Translate(offerTitleStrings[static_cast<size_t>(offer)]));
+}
+
+void GamingInterfaceController::DisplayLevelLosePopUp() {
+    StopGamePlay();
+    StopMusic();
+    PlaySound(GCC::LevelFailedSound);
+    engine::Ref<GamingInterfaceController> self(this);
+    auto showLose = [self] {
+        if (self) self->DisplayPopUp(self->gameplayLevelLose.Get());
+    };
+    if (otherBoosterPopUp && otherBoosterPopUp->ActiveSelf()) {
+        engine::Ref<engine::SceneObject> offer = otherBoosterPopUp;
+        engine::Tweens::Scale(otherBoosterPopUp.Get(), 0.0f, kPopUpSeconds)
+            .SetEase(engine::Ease::InBack)
+            .SetRealtime()
+            .OnComplete([offer, showLose] {
+                if (offer) offer->SetActive(false);
+                showLose();
+            });
+    } else {
+        showLose();
+    }
+}
+
+void GamingInterfaceController::CloseOfferAndResume() {
+    CloseDialogue(otherBoosterPopUp.Get());
+    ResumeGameWithDialogueCloseDelay();
+}
+
+void GamingInterfaceController::MoveOneFreUserToRes() {
+    CloseOfferAndResume();
+    if (UserController::instance) UserController::instance->MoveOneExtraUser();
+    stageCounterIndication = 1;
+    RefreshCounterDisplay();
+}
+
+void GamingInterfaceController::Grant15SecondGameplay() {
+    CloseOfferAndResume();
+    stageTimer = 15;
+    stageCounterIndication = 15;
+    BeginStageTimer();
+    RefreshCounterDisplay();
+}
+
+void GamingInterfaceController::GetDoubleReward() {
+    if (GCC::currentActiveReward != RewardType::DoubleReward || GCC::rewardSet) return;
+    GCC::rewardSet = true;
+    int coins = 2 * overAllCoinAchieved;
+    if (UserController::instance) coins += UserController::instance->totalComboSoftCuurencyAchieved;
+    if (GameBoosterController::user_Sara_TwiceCoins_Booster_Active_Dy) coins += twiceCoinsValueArea;
+    GameBusinessModel::SoftCurrencyCoins(coins);
+}
+
+void GamingInterfaceController::DismissDimaindOfferPopUp() {
+    // The gem offer comes with the store; there is nothing open to dismiss yet.
+}
+
+void GamingInterfaceController::LoadHomeMenu() {
+    engine::Engine::Current().SetTimeScale(1.0f);
+    GCC::gamePaused = false;
+    GCC::isLoadingSceneOpenFromGamePlay = true;
+    if (GCC::isEventMapPlayed)
+        GCC::LoadScene(GCC::CurrentActiveEventName, true);
+    else
+        GCC::LoadScene(GCC::liveMapName, false);
+}
