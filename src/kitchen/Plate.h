@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/core/Math.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Tween.h"
 #include "kitchen/ClickServeItem.h"
 
 namespace engine {
@@ -82,6 +84,16 @@ protected:
     void OnRecipeMatched();
     engine::Routine AutoServeAfterDelay();
     engine::Routine MultiTapWindow();
-    // Pulse between two uniform scales (restaurant plates use fixed sizes).
-    void PulseBetween(engine::SceneObject* target, float from, float to);
+    // Scales `target` to `peak` (0.1 s, InBack) and back to `rest` (0.1 s,
+    // OutBack). A pulse started while one runs on the same target restarts
+    // from the first one's rest scale, so quick taps never make it grow.
+    void Pulse(engine::SceneObject* target, engine::Vec2 rest, engine::Vec2 peak);
+    // The multi-tap discard count: 2 or 3.
+    static int DiscardTaps();
+
+private:
+    engine::Tween pulseTween_;
+    engine::Ref<engine::SceneObject> pulseTarget_;
+    engine::Vec2 pulseRest_;
+    engine::RoutineHandle tapWindow_;
 };

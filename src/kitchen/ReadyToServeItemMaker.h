@@ -1,5 +1,8 @@
 #pragma once
+#include <functional>
+
 #include "engine/core/Handle.h"
+#include "engine/core/Tween.h"
 #include "kitchen/ClickItem.h"
 
 namespace engine {
@@ -40,4 +43,11 @@ protected:
     void FinishRun();
     // Copies the template under the machine and hands it to a holder.
     void MakeOneItem();
+    // Shows the timer and the empty progress fill and marks the run started.
+    void BeginRun();
+    // Fills the progress image over durationToMake, then runs `done`.
+    void RunProgress(std::function<void()> done);
+
+private:
+    engine::Tween progressTween_;
 };

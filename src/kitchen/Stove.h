@@ -1,10 +1,12 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Tween.h"
 
 namespace engine {
 class Image;
@@ -23,6 +25,10 @@ class CookingItem;
 class Stove : public engine::Component {
     ENGINE_COMPONENT(Stove)
 public:
+    static constexpr float kInstantCookDuration = 0.2f;
+    static constexpr float kArrivalSeconds = 0.3f;
+    static constexpr float kFlameFill = 0.7f;
+
     bool isOvenIsEmpty = true;
     // Usable; set at refresh once the stove's upgrade reaches unlockNumber.
     bool isOvenIsUnlock = false;
@@ -67,8 +73,15 @@ public:
     // Stops the timer's fill tween (its completion never runs) and hides the timer.
     void StopTimer();
 
+    // True while the timer's fill tween runs.
+    bool IsTimerRunning() const { return timerTween_.IsActive(); }
+
 private:
     // Shows or hides cookingEffect[index]; a missing entry logs one line.
     void ShowEffect(size_t index, bool show) const;
+    void SetTimerLook(size_t phase);
+    // Fills the timer from 0 to 1 over `seconds`, then runs `full`.
+    void RunTimer(float seconds, engine::Ease ease, std::function<void()> full);
     engine::RoutineHandle flameWatcher_;
+    engine::Tween timerTween_;
 };

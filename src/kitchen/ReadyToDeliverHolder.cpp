@@ -1,0 +1,5 @@
+#include "kitchen/ReadyToDeliverHolder.h"
+
+void ReadyToDeliverHolder::UpdateHolderState() {
+    if (upgradeNo >= unlockNo) isHolderUnlock = true;
+}
