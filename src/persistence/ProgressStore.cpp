@@ -139,9 +139,17 @@ void ProgressStore::LoadData() {
     const bool haveInt = AtomicFile::Exists(intPath);
     const bool haveFloat = AtomicFile::Exists(floatPath);
     const bool haveString = AtomicFile::Exists(stringPath);
-    if (!haveInt && !haveFloat && !haveString) {
-        // First install: the device set is the working set from the start,
-        // so a later switch back to the device keeps what was played.
+    if (!haveInt) {
+        // No progress yet (first install). The int file is written last, so
+        // float or string files without it come from a first save that was
+        // cut short: they are kept aside rather than overwritten.
+        for (const std::string* path : {&floatPath, &stringPath}) {
+            if (AtomicFile::Exists(*path) &&
+                AtomicFile::MoveAside(*path, "left without playerInt.data; progress starts from defaults").empty())
+                saveBlocked_ = true;
+        }
+        // The device set is the working set from the start, so a later
+        // switch back to the device keeps what was played.
         prefIntList_Local = prefIntList;
         prefFloatList_Local = prefFloatList;
         prefStringList_Local = prefStringList;
@@ -153,8 +161,7 @@ void ProgressStore::LoadData() {
     auto strings = NewList<StringList>();
     std::string problem;
     std::string damagedPath;
-    if (!haveInt) { problem = "missing"; damagedPath = intPath; }
-    else if (!ReadFile(intPath, *ints, problem)) damagedPath = intPath;
+    if (!ReadFile(intPath, *ints, problem)) damagedPath = intPath;
     else if (!haveFloat) { problem = "missing"; damagedPath = floatPath; }
     else if (!ReadFile(floatPath, *floats, problem)) damagedPath = floatPath;
     else if (!haveString) { problem = "missing"; damagedPath = stringPath; }

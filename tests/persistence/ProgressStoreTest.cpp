@@ -263,7 +263,7 @@ TEST_F(ProgressStoreTest, IncompleteSetIsKeptAside) {
         SCOPED_TRACE(testing::Message() << c.haveInt << c.haveFloat << c.haveString);
         EXPECT_EQ(next->GetInt("TotalCoins", 130), 130);
         EXPECT_EQ(log.Count(), size_t(c.haveInt + c.haveFloat + c.haveString));
-        EXPECT_TRUE(log.Contains("missing"));
+        EXPECT_TRUE(log.Contains(c.haveInt ? "missing" : "without playerInt.data"));
         EXPECT_EQ(folder.NamesStartingWith("playerInt.data.damaged-").size(), size_t(c.haveInt));
         EXPECT_EQ(folder.NamesStartingWith("playerString.data.damaged-").size(), size_t(c.haveString));
     }

@@ -12,9 +12,9 @@ namespace engine {
 // default and stores nothing.
 //
 // The store is read from `<data folder>/device_preferences.json` on first use.
-// A set only marks the store dirty; the engine calls SaveIfDirty() at the end
-// of every frame and when the app loses focus, so the file is written at most
-// once per frame, crash-safely. A damaged file is moved aside (never
+// A set only marks the store dirty; the app calls SaveIfDirty() at the end of
+// every frame and when it loses focus, so the file is written at most once
+// per frame, crash-safely. A damaged file is moved aside (never
 // overwritten) and the store starts empty, with one log line.
 class DevicePreferences {
 public:
