@@ -54,6 +54,9 @@ public:
     engine::Ref<engine::SceneObject> dishServeTickMark;
     // The picture template the restaurant copies into a slot, once per layer.
     engine::Ref<engine::SceneObject> orderPictureTemplate;
+    // Distance between neighbouring slots; the slots of an order are centred
+    // on the slot template's place.
+    engine::Vec2 orderSlotSpacing{120.0f, 0.0f};
     engine::Ref<engine::Image> userWaitingBar;
     // One object per animation state, exactly one shown at a time.
     std::vector<engine::Ref<engine::SceneObject>> UserAnimationList;
@@ -142,6 +145,7 @@ private:
     void ResetVisit();
     void ArrivedAtExit();
     void StopWaitBar();
+    void UpdateWaitingBarLook();
     void DestroyRemainingSlots();
     engine::Routine LeaveRoutine(bool angry);
 
