@@ -1,0 +1,17 @@
+#include "kitchen/restaurants/breakfast/Restuarant1_CrapeStove.h"
+
+#include "economy/GameBusinessModel.h"
+#include "economy/GameConstentController.h"
+#include "shell/MusicAndSoundsController.h"
+
+void Restuarant1_CrapeStove::RefreshOvenOrStoveCondition() {
+    enhancementNumber = GameBusinessModel::Get_Int_PreferenceValue(GameConstentController::Rest1_ToastMachineUpgrade, 0);
+    CookingDuration = GameBusinessModel::Rest1_Economy::COOKING_TIME_OF_BREAD();
+    combustionDuration = GameBusinessModel::Rest1_Economy::BURNING_TIME_OF_BREAD();
+    Stove::RefreshOvenOrStoveCondition();
+}
+
+void Restuarant1_CrapeStove::KeepItemOnStove(CookingItem* item) {
+    Stove::KeepItemOnStove(item);
+    MusicAndSoundsController::PlayIfAny(GameConstentController::ToasterStartSound);
+}
