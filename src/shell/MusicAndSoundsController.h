@@ -32,6 +32,11 @@ struct Sounds {
 // The switches are the device preferences "SoundState" and "MusicState"
 // (1 = on, default 1). A switched-off sound plays nothing; something already
 // playing stops only through MuteSound/MuteMusic (the settings toggles).
+//
+// Tracks play through the device's one music slot, so asking for the track
+// that is already playing leaves it running instead of restarting it. The
+// table track "TableBgSound" plays the melody of the table being played
+// (GamePlayState::liveRestaurantName).
 class MusicAndSoundsController : public engine::Component {
     ENGINE_COMPONENT(MusicAndSoundsController)
 public:
@@ -68,7 +73,7 @@ public:
 
     // True while the effect's last play is still sounding.
     bool IsPlaying(const std::string& name) const;
-    // Name of the track playing, empty when none.
+    // Clip of the track playing ("MapBGSound", "TableBgSound3"…), empty when none.
     std::string CurrentMusic() const;
 
     // Convenience for callers that may run before the player exists (tests,
@@ -76,8 +81,15 @@ public:
     static void PlayIfAny(const std::string& name);
     static void StopIfAny(const std::string& name);
 
+    // The device clip an entry plays: its clip, the current table's melody for
+    // the table track, and a pitched copy when its pitch is not 1.
+    static std::string ClipNameFor(const Sounds& entry);
+
 private:
     Sounds* FindEffect(const std::string& name);
     const Sounds* FindEffect(const std::string& name) const;
+    // Puts the entry's clip on the current audio device when it is missing
+    // there (the device may have been replaced since the player started).
+    static bool EnsureClip(const Sounds& entry);
     void EnsureClips();
 };
