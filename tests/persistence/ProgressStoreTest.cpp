@@ -1,6 +1,9 @@
 #include "persistence/ProgressStore.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -277,15 +280,35 @@ TEST_F(ProgressStoreTest, DamagedJsonInsideASoundStreamIsKeptAside) {
     EXPECT_EQ(folder.NamesStartingWith("playerFloat.data.damaged-").size(), 1u);
 }
 
+// Makes the folder refuse new names: read-only for a normal user; for root,
+// which ignores permissions, the immutable flag. False when neither works.
+bool LockFolder(const std::string& path, bool locked) {
+    if (geteuid() != 0) {
+        using std::filesystem::perms;
+        std::filesystem::permissions(path, locked ? perms::owner_read | perms::owner_exec : perms::owner_all);
+        return true;
+    }
+    int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = locked ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+    ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return ok;
+}
+
 TEST_F(ProgressStoreTest, SaveIsRefusedWhenADamagedSetCouldNotBeMovedAside) {
-    if (geteuid() == 0) GTEST_SKIP() << "a read-only folder does not stop root";
     SaveThreeFiles("[", "[]", "[]");
-    std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    if (!LockFolder(folder.Path(), true)) GTEST_SKIP() << "cannot make the folder refuse new names here";
     engine::Log::Capture log;
     store.LoadData();
-    EXPECT_TRUE(store.SaveBlocked());
-    EXPECT_FALSE(store.SaveLocally());
-    std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_all);
+    const bool blocked = store.SaveBlocked();
+    const bool saved = store.SaveLocally();
+    LockFolder(folder.Path(), false);
+    EXPECT_TRUE(blocked);
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(log.Contains("could not be moved aside"));
     EXPECT_EQ(FileBytes(store.intPath), NrbfStringRecord::Wrap("["));
 }
 
