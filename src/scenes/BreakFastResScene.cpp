@@ -1,0 +1,61 @@
+#include "scenes/BreakFastResScene.h"
+
+#include <string>
+
+#include "economy/GameConstentController.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/platform/Log.h"
+#include "engine/ui/Image.h"
+#include "level/GamingInterfaceController.h"
+#include "level/LevelLibrary.h"
+#include "scenes/LevelHud.h"
+
+namespace {
+
+const std::string kSceneName = "BreakFastRes";
+
+const SubLevels* FirstSubLevel(const std::string& sceneName) {
+    const RestLevels* levels = LevelLibrary::Instance().Levels(sceneName);
+    if (levels == nullptr || levels->levels.empty() || levels->levels.front().subLevels.empty()) {
+        engine::Log::Write("BreakFastRes: no default level in the level file of " + sceneName);
+        return nullptr;
+    }
+    return &levels->levels.front().subLevels.front();
+}
+
+void Block(engine::SceneObject* parent, const std::string& name, engine::Vec2 position, engine::Vec2 size,
+           const char* color) {
+    engine::SceneObject* object = engine::Engine::Current().CreateObject(name, parent);
+    object->localPosition = position;
+    object->size = size;
+    object->AddComponent<engine::Image>()->color = engine::Color::FromHex(color);
+}
+
+}  // namespace
+
+void BuildBreakFastResScene(engine::Scene& scene) {
+    engine::Engine& world = engine::Engine::Current();
+    engine::HookBatch batch;
+
+    engine::SceneObject* canvas = world.CreateObject("Canvas", &scene.Root());
+    canvas->size = engine::Vec2{engine::Engine::kCanvasWidth, engine::Engine::kCanvasHeight};
+
+    // The empty restaurant: wall, window light, floor and the customers' counter.
+    engine::SceneObject* background = world.CreateObject("Background", canvas);
+    background->size = canvas->size;
+    Block(background, "Wall", {0.0f, 140.0f}, {1920.0f, 800.0f}, "#FFF4E0");
+    Block(background, "Window", {0.0f, 230.0f}, {900.0f, 300.0f}, "#BFE6FF");
+    Block(background, "Floor", {0.0f, -400.0f}, {1920.0f, 280.0f}, "#FFD9B0");
+    Block(background, "Counter", {0.0f, -130.0f}, {1920.0f, 90.0f}, "#C98B4F");
+    Block(background, "CounterEdge", {0.0f, -185.0f}, {1920.0f, 20.0f}, "#A86B35");
+
+    engine::SceneObject* controllerObject = world.CreateObject("GameController", canvas);
+    auto* controller = controllerObject->AddComponent<GamingInterfaceController>();
+    controller->liveTableLevel = FirstSubLevel(kSceneName);
+
+    BuildLevelHud(*canvas, *controller);
+}
+
+void RegisterBreakFastResScene(engine::Engine& world) { world.RegisterScene(kSceneName, BuildBreakFastResScene); }

@@ -1,0 +1,221 @@
+#include "scenes/LevelHud.h"
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/platform/Localisation.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputBlocker.h"
+#include "engine/ui/Text.h"
+#include "level/GamingInterfaceController.h"
+
+using engine::Color;
+using engine::SceneObject;
+using engine::Vec2;
+
+namespace {
+
+const Color kDarkText = Color::FromHex("#3A2A20");
+
+SceneObject* Node(const std::string& name, SceneObject* parent, Vec2 position, Vec2 size) {
+    SceneObject* object = engine::Engine::Current().CreateObject(name, parent);
+    object->localPosition = position;
+    object->size = size;
+    return object;
+}
+
+engine::Image* AddImage(SceneObject* object, const std::string& sprite) {
+    auto* image = object->AddComponent<engine::Image>();
+    image->sprite = sprite;
+    return image;
+}
+
+SceneObject* Picture(const std::string& name, SceneObject* parent, Vec2 position, Vec2 size, const std::string& sprite) {
+    SceneObject* object = Node(name, parent, position, size);
+    AddImage(object, sprite);
+    return object;
+}
+
+engine::Text* Label(const std::string& name, SceneObject* parent, Vec2 position, Vec2 size, const std::string& text,
+                    float fontSize, bool bold, engine::TextAlign align = engine::TextAlign::Center) {
+    SceneObject* object = Node(name, parent, position, size);
+    auto* label = object->AddComponent<engine::Text>();
+    label->text = text;
+    label->fontSize = fontSize;
+    label->bold = bold;
+    label->align = align;
+    label->color = kDarkText;
+    return label;
+}
+
+// White numbers with a dark outline, as on every picture in the game.
+engine::Text* HudNumber(const std::string& name, SceneObject* parent, Vec2 position, Vec2 size,
+                        engine::TextAlign align = engine::TextAlign::Left) {
+    engine::Text* text = Label(name, parent, position, size, "0", 52.0f, true, align);
+    text->color = Color::White();
+    text->outline = true;
+    return text;
+}
+
+// A tappable sprite with an optional caption; returns the button.
+engine::Button* ButtonNode(const std::string& name, SceneObject* parent, Vec2 position, Vec2 size,
+                           const std::string& sprite, const std::string& caption = "") {
+    SceneObject* object = Picture(name, parent, position, size, sprite);
+    object->GetComponent<engine::Image>()->raycastTarget = true;
+    if (!caption.empty()) {
+        engine::Text* text = Label("Label", object, Vec2{0.0f, 4.0f}, size, caption, 40.0f, true);
+        text->color = Color::White();
+        text->outline = true;
+    }
+    return object->AddComponent<engine::Button>();
+}
+
+std::string Phrase(const std::string& key) { return engine::Localisation::Translate(key); }
+
+// A popup panel, hidden until the controller shows it.
+SceneObject* Panel(const std::string& name, SceneObject* canvas, Vec2 size, const std::string& titleKey) {
+    SceneObject* panel = Picture(name, canvas, Vec2{0.0f, 0.0f}, size, "popup/panel");
+    if (!titleKey.empty())
+        Label("Title", panel, Vec2{0.0f, size.y / 2 - 70.0f}, Vec2{size.x - 80.0f, 80.0f}, Phrase(titleKey), 56.0f,
+              true);
+    panel->SetActive(false);
+    return panel;
+}
+
+// One row of the target popup: an icon, a value and what it means.
+struct PopUpRow {
+    engine::Image* icon;
+    engine::Text* value;
+    engine::Text* description;
+};
+PopUpRow TargetRow(const std::string& name, SceneObject* popup, float y, bool withValue) {
+    SceneObject* row = Node(name, popup, Vec2{0.0f, y}, Vec2{820.0f, 120.0f});
+    SceneObject* icon = Picture("Icon", row, Vec2{-330.0f, 0.0f}, Vec2{96.0f, 96.0f}, "");
+    PopUpRow result{icon->GetComponent<engine::Image>(), nullptr, nullptr};
+    if (withValue) result.value = Label("Value", row, Vec2{-190.0f, 0.0f}, Vec2{150.0f, 80.0f}, "0", 52.0f, true);
+    result.description = Label("Description", row, Vec2{110.0f, 0.0f}, Vec2{460.0f, 80.0f}, "", 34.0f, false,
+                               engine::TextAlign::Left);
+    return result;
+}
+
+}  // namespace
+
+void BuildLevelHud(SceneObject& canvas, GamingInterfaceController& controller) {
+    GamingInterfaceController* c = &controller;
+    engine::Ref<GamingInterfaceController> self(c);
+
+    c->stageCounterPngs = {"hud/icon_timer", "hud/icon_customers"};
+    c->distinationPngs = {"hud/icon_coins", "hud/icon_dishes", "hud/icon_likes"};
+    c->otherDisnationpNgs = {"hud/icon_no_angry", "hud/icon_no_burn", "hud/icon_no_trash"};
+    c->stageCounterDesStrings_TD = {"Seconds to play", "Customers to serve"};
+    c->distinationDesStrings = {"Coins to earn", "Dishes to serve", "Likes to collect"};
+    c->stageSideTargetDesStrings_TD = {"No angry customer", "Burn nothing", "Throw nothing away"};
+    c->offerTitleStrings = {"Out of customers!", "Time is up!", "Side target missed!"};
+
+    // ---- head-up display: a bar along the top of the canvas ----
+    SceneObject* hud = Node("HUD", &canvas, Vec2{0.0f, 470.0f}, Vec2{1920.0f, 140.0f});
+
+    SceneObject* limit = Picture("LimitCounter", hud, Vec2{-770.0f, 0.0f}, Vec2{300.0f, 116.0f}, "hud/panel_small");
+    c->stageCounterImage = AddImage(Node("Icon", limit, Vec2{-84.0f, 0.0f}, Vec2{96.0f, 96.0f}), "hud/icon_timer");
+    c->stageCounterText = HudNumber("Text", limit, Vec2{50.0f, 0.0f}, Vec2{150.0f, 80.0f});
+
+    SceneObject* target = Picture("Target", hud, Vec2{-330.0f, 0.0f}, Vec2{540.0f, 116.0f}, "hud/panel_wide");
+    c->distinationImag = AddImage(Node("Icon", target, Vec2{-206.0f, 0.0f}, Vec2{96.0f, 96.0f}), "hud/icon_coins");
+    c->distinationAchivedTxt =
+        HudNumber("Achieved", target, Vec2{-40.0f, 18.0f}, Vec2{140.0f, 64.0f}, engine::TextAlign::Right);
+    c->totalDestinationText = HudNumber("Total", target, Vec2{110.0f, 18.0f}, Vec2{160.0f, 64.0f});
+    SceneObject* bar = Picture("Bar", target, Vec2{50.0f, -32.0f}, Vec2{360.0f, 30.0f}, "hud/progress_back");
+    engine::Image* fill = AddImage(Node("Fill", bar, Vec2{0.0f, 0.0f}, Vec2{352.0f, 22.0f}), "hud/progress_fill");
+    fill->fillMethod = engine::FillMethod::Horizontal;
+    fill->fillAmount = 0.0f;
+    c->levelAchivementFillBar = fill;
+
+    SceneObject* side = Picture("SideTarget", hud, Vec2{20.0f, 0.0f}, Vec2{116.0f, 116.0f}, "hud/panel_square");
+    c->otherDistinationImage = AddImage(Node("Icon", side, Vec2{0.0f, 0.0f}, Vec2{96.0f, 96.0f}), "hud/icon_no_burn");
+
+    SceneObject* gems = Picture("Gems", hud, Vec2{560.0f, 0.0f}, Vec2{260.0f, 116.0f}, "hud/panel_small");
+    Picture("Icon", gems, Vec2{-70.0f, 0.0f}, Vec2{96.0f, 96.0f}, "hud/icon_gem");
+    c->diamoindValueOnExtraBoostDialogue = HudNumber("Text", gems, Vec2{60.0f, 0.0f}, Vec2{130.0f, 80.0f});
+
+    engine::Button* pause = ButtonNode("PauseButton", hud, Vec2{850.0f, 0.0f}, Vec2{110.0f, 110.0f}, "hud/button_pause");
+    pause->AddPersistentListener(c, &GamingInterfaceController::DisplayGameStopPopUp);
+    c->gameOdredoButton = &pause->Object();
+
+    // Cupcake and candy buttons sit at the bottom left, hidden until unlocked.
+    engine::Button* cake = ButtonNode("CakeButton", hud, Vec2{-860.0f, -900.0f}, Vec2{120.0f, 120.0f}, "hud/button_cupcake");
+    cake->AddPersistentListener(c, &GamingInterfaceController::GrantCakeToUser);
+    c->noCake = HudNumber("Count", &cake->Object(), Vec2{40.0f, -40.0f}, Vec2{70.0f, 50.0f}, engine::TextAlign::Center);
+    c->noCake->fontSize = 44.0f;
+    c->cakeButton = cake;
+    cake->Object().SetActive(false);
+    engine::Button* sweet = ButtonNode("SweetButton", hud, Vec2{-720.0f, -900.0f}, Vec2{120.0f, 120.0f}, "hud/button_candy");
+    sweet->AddPersistentListener(c, &GamingInterfaceController::GrantSweetToUser);
+    c->noSweeet = HudNumber("Count", &sweet->Object(), Vec2{40.0f, -40.0f}, Vec2{70.0f, 50.0f}, engine::TextAlign::Center);
+    c->noSweeet->fontSize = 44.0f;
+    c->sweetBtn = sweet;
+    sweet->Object().SetActive(false);
+
+    // ---- the backdrop behind every popup: swallows taps, darkens the scene ----
+    SceneObject* backdrop = Node("PopUpBackdrop", &canvas, Vec2{0.0f, 0.0f}, Vec2{1920.0f, 1080.0f});
+    AddImage(backdrop, "")->color = Color{0.0f, 0.0f, 0.0f, 0.6f};
+    backdrop->AddComponent<engine::InputBlocker>();
+    backdrop->SetActive(false);
+    c->headOfPOpUp = backdrop;
+
+    // ---- target popup: starts above the canvas and drops in ----
+    const Vec2 outside{0.0f, 1100.0f};
+    SceneObject* targetPopUp = Panel("TargetPopUp", &canvas, Vec2{900.0f, 620.0f}, "Target");
+    targetPopUp->localPosition = outside;
+    c->stageDialogueScreenOutPos = outside;
+    c->distinationPoUp = targetPopUp;
+    PopUpRow counterRow = TargetRow("Limit", targetPopUp, 110.0f, true);
+    c->stageCounterImage_TD = counterRow.icon;
+    c->stageCounterText_TD = counterRow.value;
+    c->stageCounterDesText_TD = counterRow.description;
+    PopUpRow targetRow = TargetRow("Goal", targetPopUp, -20.0f, true);
+    c->distinationImage_TD = targetRow.icon;
+    c->distinationValueText_TD = targetRow.value;
+    c->distinationDesText_TD = targetRow.description;
+    PopUpRow sideRow = TargetRow("SideTarget", targetPopUp, -150.0f, false);
+    c->otherDistinationImage_TD = sideRow.icon;
+    c->stageSideTargetDesText_TD = sideRow.description;
+    c->otherTargetData_TD = sideRow.icon->Owner()->Parent();
+
+    // ---- pause popup ----
+    SceneObject* pausePopUp = Panel("PausePopUp", &canvas, Vec2{720.0f, 520.0f}, "Paused");
+    c->stopGamePopUp = pausePopUp;
+    c->pausePopUpLevelNumberTxt = Label("Level", pausePopUp, Vec2{0.0f, 40.0f}, Vec2{600.0f, 70.0f}, "", 44.0f, true);
+    engine::Button* resume =
+        ButtonNode("ResumeButton", pausePopUp, Vec2{0.0f, -130.0f}, Vec2{340.0f, 120.0f}, "popup/button_green", Phrase("Resume"));
+    engine::Ref<SceneObject> pauseRef(pausePopUp);
+    resume->AddListener([self, pauseRef] {
+        if (self) self->CloseDialogue(pauseRef.Get());
+    });
+    resume->AddPersistentListener(c, &GamingInterfaceController::ResumeGameWithDialogueCloseDelay);
+
+    // ---- end-of-level panels: a title and one button each ----
+    auto endPanel = [&](const std::string& name, const std::string& titleKey, const std::string& buttonKey,
+                        const std::string& buttonSprite, void (GamingInterfaceController::*action)()) {
+        SceneObject* panel = Panel(name, &canvas, Vec2{760.0f, 520.0f}, titleKey);
+        engine::Button* button =
+            ButtonNode("Button", panel, Vec2{0.0f, -130.0f}, Vec2{380.0f, 120.0f}, buttonSprite, Phrase(buttonKey));
+        button->AddPersistentListener(c, action);
+        return panel;
+    };
+    c->stageCompletes = endPanel("WinPopUp", "Level complete!", "Continue", "popup/button_green",
+                                 &GamingInterfaceController::LoadHomeMenu);
+    c->gameplayLevelLose = endPanel("LosePopUp", "Level failed", "Back to map", "popup/button_orange",
+                                    &GamingInterfaceController::LoadHomeMenu);
+    SceneObject* offer = endPanel("OfferPopUp", "", "No thanks", "popup/button_orange",
+                                  &GamingInterfaceController::DisplayLevelLosePopUp);
+    c->otherBoosterPopUp = offer;
+    c->otherBoosterPopUpTitle = Label("Title", offer, Vec2{0.0f, 190.0f}, Vec2{680.0f, 80.0f}, "", 56.0f, true);
+    c->gameRestartPoUp = endPanel("ReplayPopUp", "Replay", "Back to map", "popup/button_orange",
+                                  &GamingInterfaceController::LoadHomeMenu);
+
+    // Icons flying from the target popup to the HUD are drawn above everything.
+    c->beginPopAnimation = Node("IconFlight", &canvas, Vec2{0.0f, 0.0f}, Vec2{1920.0f, 1080.0f});
+}
