@@ -1,0 +1,231 @@
+#pragma once
+// The breakfast house's kitchen on an empty canvas, over a fresh progress
+// store, with a stand-in for the customers: it takes any dish listed in
+// `orders` (one order per entry) and records what it took. Everything is
+// driven by taps through the engine's input path and by stepping game time.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "boosters/GameBoosterController.h"
+#include "economy/GameBusinessModel.h"
+#include "economy/GameConstentController.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/platform/DevicePreferences.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/PlatformServices.h"
+#include "engine/ui/Image.h"
+#include "kitchen/ClickServeItem.h"
+#include "kitchen/ItemTreshController.h"
+#include "kitchen/Plate.h"
+#include "kitchen/restaurants/breakfast/Restauarant1ServingItemsController.h"
+#include "kitchen/restaurants/breakfast/Restauarant1_WhiteCream.h"
+#include "kitchen/restaurants/breakfast/Restaurant1Controller.h"
+#include "kitchen/restaurants/breakfast/Restaurant1CrapePlate.h"
+#include "kitchen/restaurants/breakfast/Restaurant1GameStoveController.h"
+#include "kitchen/restaurants/breakfast/Restaurant1_Chocolate.h"
+#include "kitchen/restaurants/breakfast/Restaurant1_Crape.h"
+#include "kitchen/restaurants/breakfast/Restaurant1_Drink.h"
+#include "kitchen/restaurants/breakfast/Restaurant1_DrinkMaker.h"
+#include "kitchen/restaurants/breakfast/Restaurant1_ItemController.h"
+#include "kitchen/restaurants/breakfast/Restaurant1_PlateController.h"
+#include "kitchen/restaurants/breakfast/Restuarant1RedyMadeServeHolderController.h"
+#include "kitchen/restaurants/breakfast/Restuarant1_Blueberries.h"
+#include "kitchen/restaurants/breakfast/Restuarant1_CrapeStove.h"
+#include "kitchen/restaurants/breakfast/Restuarant1_DrinkeHolder.h"
+#include "kitchen/restaurants/breakfast/Restuarant1_Strawberry.h"
+#include "level/ServeItemCatalog.h"
+#include "persistence/GameProgressSavor.h"
+#include "scenes/BreakfastKitchen.h"
+#include "shell/GameEventController.h"
+#include "tutorials/RestaurantTutorials.h"
+
+namespace kitchentest {
+
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "shortorder-kitchen-XXXXXX").string();
+        if (mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+inline const ServeItem* Dish(const char* name) { return ServeItemCatalog::Instance().Find(1, name); }
+
+// Stands in for the seated customers: takes a dish that is still in
+// `orders`, as the customer flow would (a cup is carried away and told it was
+// served; a plate is left to empty itself).
+class FakeCustomersRestaurant : public Restaurant1Controller {
+    ENGINE_COMPONENT(FakeCustomersRestaurant)
+public:
+    struct Delivery {
+        const ServeItem* dish = nullptr;
+        int cost = 0;
+        InsideGameRewardOnCompletingGoals counter = InsideGameRewardOnCompletingGoals::nullAch;
+    };
+    std::vector<const ServeItem*> orders;
+    std::vector<Delivery> delivered;
+    int offers = 0;
+
+    bool DeliverItemToCustomer(engine::SceneObject* serveItem, InsideGameRewardOnCompletingGoals counter) override {
+        ++offers;
+        auto* dish = serveItem ? serveItem->GetComponent<ClickServeItem>() : nullptr;
+        if (dish == nullptr) return false;
+        auto wanted = std::find(orders.begin(), orders.end(), dish->serveIdentifier);
+        if (dish->serveIdentifier == nullptr || wanted == orders.end()) return false;
+        orders.erase(wanted);
+        delivered.push_back({dish->serveIdentifier, dish->itemCost, counter});
+        if (serveItem->GetComponent<Plate>() == nullptr) {
+            dish->ItemServeActions();
+            engine::Engine::Current().Destroy(serveItem);
+        }
+        return true;
+    }
+};
+
+// Counts raises of an event.
+struct EventCounter : GameEventOwner {
+    int count = 0;
+    void Count() { ++count; }
+};
+
+class KitchenTest : public ::testing::Test {
+protected:
+    static constexpr const char* kScene = "KitchenTest";
+    static constexpr float kFrame = 1.0f / 60.0f;
+    // Crepe timings of the breakfast economy.
+    static constexpr float kArrival = 0.3f;
+    static constexpr float kCook = 4.0f;
+    static constexpr float kBurn = 15.0f;
+
+    void SetUp() override {
+        engine::ResetPlatformServices();
+        engine::Log::SetEcho(false);
+        engine::DevicePreferences::ResetForTests(folder.Path());
+        ResetState();
+        store = GameProgressSavor::CreateForTests(folder.Path());
+        ASSERT_NE(store, nullptr);
+        world = std::make_unique<engine::Engine>();
+        world->RegisterScene(kScene, [this](engine::Scene& scene) {
+            engine::HookBatch batch;
+            engine::SceneObject* canvas = engine::Engine::Current().CreateObject("Canvas", &scene.Root());
+            canvas->size = {1920.0f, 1080.0f};
+            kitchen = BuildBreakfastKitchen(*canvas);
+        });
+    }
+
+    void TearDown() override {
+        world.reset();
+        GameProgressSavor::DestroyForTests();
+        engine::DevicePreferences::ResetForTests("");
+        ResetState();
+        engine::ResetPlatformServices();
+    }
+
+    static void ResetState() {
+        GameEventController::ClearAllSubscriptions();
+        GameConstentController::ResetForTests();
+        GameBoosterController::ResetActiveBooster();
+        GameBoosterController::aya_Da_Booster_dy_ReplyPopUp_Na_Active_Showya_Di = false;
+    }
+
+    // Builds the scene at `levelNumber` and starts the restaurant the way the
+    // level controller does when the level first runs. Upgrades are set first.
+    void Open(int levelNumber = 5) {
+        GameConstentController::aciveLevelNumber = levelNumber;
+        ASSERT_TRUE(world->LoadSceneNow(kScene));
+        ASSERT_NE(kitchen.restaurant, nullptr);
+        // The stand-in customers take over the hub; the stations only ever talk to `instance`.
+        customers = kitchen.restaurant->Object().AddComponent<FakeCustomersRestaurant>();
+        customers->UserController = nullptr;
+        customers->gameStoveController = kitchen.stoves;
+        customers->PreparedServiceAdministrator = kitchen.holders;
+        customers->restuarantPlateController = kitchen.plates;
+        customers->restaurantProductController = kitchen.products;
+        customers->ItemDeliveryManager = kitchen.servingItems;
+        ASSERT_EQ(RestaurantController::instance, customers);
+        world->Destroy(kitchen.restaurant);
+        customers->StartRestaurant();
+    }
+
+    static void SetUpgrade(const std::string& key, int level) { GameBusinessModel::Set_Int_PreferenceValue(key, level); }
+
+    void Frame() { world->Step(kFrame); }
+    void Seconds(float s) { world->RunFor(s); }
+    // Steps frames until `done` holds or `limit` seconds pass; the game time it took.
+    float SecondsUntil(const std::function<bool()>& done, float limit) {
+        const double start = world->GetTime().time;
+        while (!done() && world->GetTime().time - start < limit) Frame();
+        return static_cast<float>(world->GetTime().time - start);
+    }
+
+    void Tap(const engine::Component* item) {
+        ASSERT_NE(item, nullptr);
+        ASSERT_TRUE(world->TapObject(item->Owner())) << item->Object().Path() << " is not shown";
+    }
+
+    // Taps the crepe source; the crepe that went to a toaster (null when none took it).
+    CookingItem* TapCrape() {
+        std::vector<CookingItem*> before = CrapesOnToasters();
+        Tap(kitchen.crapeSource);
+        for (CookingItem* now : CrapesOnToasters())
+            if (std::find(before.begin(), before.end(), now) == before.end()) return now;
+        return nullptr;
+    }
+    std::vector<CookingItem*> CrapesOnToasters() const {
+        std::vector<CookingItem*> found;
+        for (auto* toaster : kitchen.toasters)
+            if (auto* item = toaster->cookingItem.Get(); item && !toaster->isOvenIsEmpty && !item->IsDestroyed())
+                found.push_back(item);
+        return found;
+    }
+    // A crepe tapped, cooked and taken to a plate; the plate it went to.
+    Restaurant1CrapePlate* CrapeOnPlate() {
+        CookingItem* crape = TapCrape();
+        EXPECT_NE(crape, nullptr);
+        if (crape == nullptr) return nullptr;
+        SecondsUntil([crape] { return crape->isCooked; }, kArrival + kCook + 1.0f);
+        EXPECT_TRUE(crape->isCooked);
+        Tap(crape);
+        for (auto* plate : kitchen.crapePlates)
+            if (crape->Owner()->IsDescendantOf(plate->Owner())) return plate;
+        ADD_FAILURE() << "the cooked crepe reached no plate";
+        return nullptr;
+    }
+
+    // Live objects named `name` anywhere under the kitchen.
+    int CountNamed(const std::string& name) const {
+        int count = 0;
+        kitchen.root->Walk([&](engine::SceneObject& o) {
+            if (o.name == name && !o.IsDestroyed()) ++count;
+        });
+        return count;
+    }
+    bool Listed(const ClickServeItem* item) const { return customers->IsListedAsReady(item); }
+
+    TempFolder folder;
+    GameProgressSavor* store = nullptr;
+    std::unique_ptr<engine::Engine> world;
+    BreakfastKitchen kitchen;
+    FakeCustomersRestaurant* customers = nullptr;
+};
+
+}  // namespace kitchentest
