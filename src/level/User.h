@@ -128,6 +128,8 @@ public:
     // Pays and closes the order box, then leaves; at most once per visit.
     void DismissOrderBox();
     void ShowAnimationState(int index);
+    // Stops the bar's drain; the bar holds where it is.
+    void StopWaitBar();
     // Bar fill now (1 when there is no bar).
     float WaitingFill() const;
     // True between the order box closing and the next visit.
@@ -144,7 +146,6 @@ private:
     void LeaveTheRest();
     void ResetVisit();
     void ArrivedAtExit();
-    void StopWaitBar();
     void UpdateWaitingBarLook();
     void DestroyRemainingSlots();
     engine::Routine LeaveRoutine(bool angry);

@@ -1,0 +1,273 @@
+// One customer's visit: slots, the patience bar and its bonus, running out,
+// paying, likes, the no-angry-customer side target, and the order box that
+// closes once however the visit ends.
+#include <set>
+
+#include "UserFixture.h"
+#include "kitchen/RestaurantController.h"
+
+namespace usertest {
+namespace {
+
+TEST_F(UserTest, OrderBoxHasOneSlotPerDish) {
+    Start(LevelWith({Order({crepe, chocolate, drink})}));
+    User* customer = WaitForOpenBox(0);
+    ASSERT_NE(customer, nullptr);
+    EXPECT_EQ(customer->order, 3);
+    engine::SceneObject* slots[] = {customer->firstOrder.Get(), customer->SecondOrder.Get(), customer->ThridOrder.Get()};
+    for (engine::SceneObject* slot : slots) {
+        ASSERT_NE(slot, nullptr);
+        EXPECT_TRUE(slot->ActiveSelf());
+        EXPECT_EQ(slot->Parent(), customer->UserOrderContainer.Get());
+    }
+    // Side by side, centred on the slot template.
+    EXPECT_LT(slots[0]->localPosition.x, slots[1]->localPosition.x);
+    EXPECT_LT(slots[1]->localPosition.x, slots[2]->localPosition.x);
+    EXPECT_FLOAT_EQ(slots[1]->localPosition.x, customer->userorderTemplate->localPosition.x);
+    EXPECT_EQ(customer->FirstServeItem, crepe);
+    EXPECT_EQ(customer->SecondOrderServeItem, chocolate);
+    EXPECT_EQ(customer->ThridOrderServeItem, drink);
+    EXPECT_NEAR(customer->UserOrderContainer->localScale.x, 0.8f, 1e-4f);
+}
+
+TEST_F(UserTest, TwoIdenticalDishesFillTheFirstSlotThenTheSecond) {
+    Start(LevelWith({Order({crepe, crepe})}));
+    User* customer = WaitForOpenBox(0);
+    ASSERT_NE(customer, nullptr);
+    ASSERT_TRUE(Deliver(crepe));
+    EXPECT_EQ(customer->FirstServeItem, nullptr);
+    EXPECT_EQ(customer->SecondOrderServeItem, crepe);
+    ASSERT_TRUE(Deliver(crepe));
+    EXPECT_EQ(customer->SecondOrderServeItem, nullptr);
+    // Each slot is ticked off and removed once its dish has landed.
+    Seconds(1.2f);
+    EXPECT_FALSE(customer->firstOrder);
+    EXPECT_FALSE(customer->SecondOrder);
+}
+
+TEST_F(UserTest, ServedDishFliesToItsSlotAndIsGone) {
+    Start(LevelWith({Order({crepe, drink})}));
+    User* customer = WaitForOpenBox(0);
+    ASSERT_NE(customer, nullptr);
+    engine::SceneObject* dish = ServedDish(drink, 7);
+    ASSERT_TRUE(controller->DeliverItemToCustomer(dish, InsideGameRewardOnCompletingGoals::nullAch));
+    engine::Ref<engine::SceneObject> flying = dish;
+    EXPECT_EQ(dish->Parent(), controller->parentOfServeItem.Get());
+    EXPECT_FALSE(dish->GetComponent<ClickServeItem>()->enabled);  // cannot be offered twice
+    Seconds(0.2f);
+    EXPECT_LT(flying->localScale.x, 1.0f);
+    Seconds(0.15f);
+    EXPECT_FALSE(flying);  // landed after 0.3 s and destroyed
+    EXPECT_EQ(customer->userCoinsAchived, 7);
+    EXPECT_EQ(customer->order, 1);
+}
+
+TEST_F(UserTest, DishAtHalfPatienceRaisesTheBarButKeepsTheDeadline) {
+    Start(LevelWith({Order({crepe, chocolate})}));  // full patience 40 s
+    User* customer = WaitForOpenBox(0);
+    ASSERT_NE(customer, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return customer->WaitingFill() <= 0.5f; }, 25.0f));
+    const double servedAt = Now();
+    ASSERT_TRUE(Deliver(crepe));
+    Seconds(0.35f);  // the dish has landed: eight seconds' worth more
+    EXPECT_NEAR(customer->WaitingFill(), 0.7f, 0.01f);
+    EXPECT_NEAR(customer->customerCurrentWaitTime, 20.0f, 0.35f);
+    ASSERT_TRUE(RunUntil([&] { return !customer->isUserOrderBoXIsOpen; }, 25.0f));
+    // Empty 20 s after the dish was served, as without the bonus.
+    EXPECT_NEAR(Now() - servedAt, 20.0, 2 * kFrame);
+    EXPECT_TRUE(customer->isUserIsFire_Angry);
+    // It leaves angry and still pays for the dish it got.
+    EXPECT_EQ(report.customerCoins, std::vector<int>{10});
+    Seconds(0.7f + 0.5f + 0.1f);
+    EXPECT_TRUE(customer->UserAnimationList[User::AngryReaction]->ActiveSelf());
+    Seconds(1.3f);
+    EXPECT_TRUE(customer->UserAnimationList[User::AngryWalkOut]->ActiveSelf());
+}
+
+TEST_F(UserTest, BarColoursFollowTheFill) {
+    Start(LevelWith({Order({crepe})}));
+    User* customer = WaitForOpenBox(0);
+    ASSERT_NE(customer, nullptr);
+    struct Case {
+        float fill;
+        const char* colour;
+        bool like;
+    };
+    for (const Case& c : {Case{0.9f, "#5BBF4A", true}, Case{0.51f, "#5BBF4A", true}, Case{0.5f, "#FFC83D", false},
+                          Case{0.31f, "#FFC83D", false}, Case{0.3f, "#E84855", false}, Case{0.1f, "#E84855", false}}) {
+        customer->StopWaitBar();
+        customer->userWaitingBar->fillAmount = c.fill;
+        world->Step(kFrame);
+        EXPECT_EQ(customer->userWaitingBar->color, engine::Color::FromHex(c.colour)) << c.fill;
+        EXPECT_EQ(customer->isUserLike_ThumbsUp, c.like) << c.fill;
+    }
+}
+
+TEST_F(UserTest, CompletedCustomerPaysOnceAndLeavesHappy) {
+    Start(LevelWith({Order({crepe, drink})}));
+    User* customer = WaitForOpenBox(0);
+    ASSERT_NE(customer, nullptr);
+    ASSERT_TRUE(Deliver(crepe, 12));
+    ASSERT_TRUE(Deliver(drink, 5));
+    Seconds(0.35f);
+    EXPECT_FALSE(customer->isUserOrderBoXIsOpen);
+    EXPECT_EQ(report.customerCoins, std::vector<int>{17});
+    EXPECT_EQ(report.customersCounted, 1);
+    EXPECT_TRUE(customer->coinsEffects->ActiveSelf());
+    // The coin icon lands on the head-up display after 0.8 + 1.2 s and counts 17 coins.
+    Seconds(2.1f);
+    EXPECT_EQ(report.Total(&ReportRecorder::Progress::coin), 17 + 0 /* a two-combo pays nothing */);
+    EXPECT_TRUE(customer->UserAnimationList[User::HappyReaction]->ActiveSelf() ||
+                customer->UserAnimationList[User::HappyWalkOut]->ActiveSelf());
+    // The visit was reset while it reacted; it walks out and another customer takes the seat.
+    EXPECT_EQ(customer->userCoinsAchived, 0);
+    EXPECT_TRUE(customer->UserServeItemDetail.empty());
+    ASSERT_TRUE(RunUntil([&] { return !customer->Object().ActiveSelf(); }, 10.0f));
+    EXPECT_EQ(report.customersCounted, 1);
+}
+
+// Patience runs out while the last dish is still flying to its slot (0.3 s),
+// or the dish lands in time: either way the box closes, pays and counts once.
+struct LastDishCase {
+    float secondsLeftAtServe;
+    bool angry;
+};
+
+class UserLastDishTest : public UserTest, public ::testing::WithParamInterface<LastDishCase> {};
+
+TEST_P(UserLastDishTest, OrderBoxClosesOncePerVisit) {
+    CustomerCounterSetup setup;
+    setup.patienceSeconds = 3.0f;
+    Start(LevelWith({Order({crepe})}), setup);
+    User* customer = WaitForOpenBox(0);
+    ASSERT_NE(customer, nullptr);
+    const float left = GetParam().secondsLeftAtServe;
+    ASSERT_TRUE(RunUntil([&] { return customer->WaitingFill() * 3.0f <= left; }, 5.0f));
+    const int visit = customer->VisitNumber();
+    ASSERT_TRUE(Deliver(crepe, 12));
+    Seconds(0.6f);
+    EXPECT_FALSE(customer->isUserOrderBoXIsOpen);
+    EXPECT_EQ(customer->isUserIsFire_Angry, GetParam().angry);
+    EXPECT_EQ(report.customerCoins, std::vector<int>{12});
+    EXPECT_EQ(report.customersCounted, 1);
+    EXPECT_EQ(customer->order, 0);
+    // One walk-out: the customer leaves, frees its seat once, and the same
+    // visit never closes again.
+    ASSERT_TRUE(RunUntil([&] { return !customer->Object().ActiveSelf() || customer->VisitNumber() != visit; }, 10.0f));
+    EXPECT_EQ(report.customerCoins.size(), 1u);
+    std::set<int> seats;
+    for (const auto& ref : controller->presentUser) EXPECT_TRUE(seats.insert(ref->userOnRestPosIndex).second);
+}
+
+INSTANTIATE_TEST_SUITE_P(ServeMoments, UserLastDishTest,
+                         ::testing::Values(LastDishCase{0.12f, true}, LastDishCase{1.5f, false}));
+
+struct LikeCase {
+    float fillAtServe;
+    int likes;
+};
+
+class UserLikeTest : public UserTest, public ::testing::WithParamInterface<LikeCase> {};
+
+TEST_P(UserLikeTest, ServedAboveHalfPatienceSendsOneLike) {
+    SubLevels likesLevel = LevelWith({Order({crepe})});
+    likesLevel.coins = 0;
+    likesLevel.thumbsUp = 5;
+    Start(likesLevel);
+    User* customer = WaitForOpenBox(0);
+    ASSERT_NE(customer, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return customer->WaitingFill() <= GetParam().fillAtServe; }, 40.0f));
+    world->Step(kFrame);  // the bar's look (and like) follows the fill each frame
+    ASSERT_TRUE(Deliver(crepe));
+    Seconds(2.5f);
+    EXPECT_EQ(report.Total(&ReportRecorder::Progress::likes), GetParam().likes);
+    EXPECT_EQ(report.Total(&ReportRecorder::Progress::coin), 0);  // not a coins level: no coin icon
+}
+
+INSTANTIATE_TEST_SUITE_P(Patience, UserLikeTest,
+                         ::testing::Values(LikeCase{0.95f, 1}, LikeCase{0.52f, 1}, LikeCase{0.5f, 0},
+                                           LikeCase{0.2f, 0}));
+
+TEST_F(UserTest, DishesLevelReportsOneDishPerTickedSlot) {
+    SubLevels dishesLevel = LevelWith({Order({crepe, drink})});
+    dishesLevel.coins = 0;
+    dishesLevel.dishes = 10;
+    Start(dishesLevel);
+    ASSERT_NE(WaitForOpenBox(0), nullptr);
+    ASSERT_TRUE(Deliver(crepe));
+    ASSERT_TRUE(Deliver(drink));
+    // Tick after 0.3 s, grows and shrinks in 0.6 s, the dish icon flies 0.8 s.
+    Seconds(1.8f);
+    EXPECT_EQ(report.Total(&ReportRecorder::Progress::dishes), 2);
+}
+
+TEST_F(UserTest, NoAngryCustomerSideTargetHoldsTheFirstCustomerAtTheCounter) {
+    CustomerCounterSetup setup;
+    setup.patienceSeconds = 2.0f;
+    Start(LevelWith({Order({crepe}), Order({chocolate})}), setup);
+    EventCounter angry;
+    GameEventController::angryCustomer.Subscribe(&angry, &EventCounter::Heard);
+    GameConstentController::ChanceoErnMoreCoinsBosterSideTargetActive = true;
+
+    User* first = WaitForOpenBox(0);
+    ASSERT_NE(first, nullptr);
+    Seconds(2.1f);
+    EXPECT_EQ(angry.raised, 1);
+    EXPECT_FALSE(GameConstentController::ChanceoErnMoreCoinsBosterSideTargetActive);
+    EXPECT_TRUE(first->isUserOrderBoXIsOpen);
+    EXPECT_FALSE(first->isUserIsFire_Angry);
+    EXPECT_EQ(report.customersCounted, 0);
+
+    // The next customer whose patience runs out simply leaves angry.
+    User* second = WaitForOpenBox(1);
+    ASSERT_NE(second, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return !second->isUserOrderBoXIsOpen; }, 3.0f));
+    EXPECT_TRUE(second->isUserIsFire_Angry);
+    EXPECT_EQ(angry.raised, 1);
+    EXPECT_EQ(report.customersCounted, 1);
+    EXPECT_TRUE(first->isUserOrderBoXIsOpen);
+}
+
+TEST_F(UserTest, AngryInOneVisitHappyInTheNext) {
+    CustomerCounterSetup setup;
+    setup.patienceSeconds = 2.0f;
+    setup.characters = {"ana", "ben", "kofi", "mei", "raj"};
+    Start(LevelWith({Order({crepe})}), setup);
+    User* customer = WaitForOpenBox(0);
+    ASSERT_NE(customer, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return customer->isUserIsFire_Angry; }, 3.0f));
+    const int firstVisit = customer->VisitNumber();
+    // Wait for this character to come back for another visit and serve it in time.
+    ASSERT_TRUE(RunUntil([&] { return customer->VisitNumber() > firstVisit && customer->isUserOrderBoXIsOpen; },
+                         120.0f));
+    EXPECT_FALSE(customer->isUserIsFire_Angry);
+    EXPECT_GT(customer->WaitingFill(), 0.5f);
+    // Every customer of this level wants a crepe: hand this one its own.
+    ASSERT_TRUE(customer->DeliverOrderToUser(crepe, ServedDish(crepe)));
+    Seconds(0.35f + 1.2f);
+    EXPECT_TRUE(customer->UserAnimationList[User::HappyReaction]->ActiveSelf());
+}
+
+TEST_F(UserTest, AutoServeTakesAReadyDishItWants) {
+    GameBoosterController::user_Sara_Khapla_Serving_Boost_Active_Dy = true;
+    Start(LevelWith({Order({drink, crepe})}));
+    engine::SceneObject* kitchen = world->CreateObject("Restaurant", world->Find("Canvas"));
+    auto* restaurant = kitchen->AddComponent<RestaurantController>();
+    restaurant->UserController = controller;
+    engine::SceneObject* ready = ServedDish(drink, 4);
+    engine::SceneObject* unwanted = ServedDish(chocolate, 4);
+    restaurant->inventoryReadyforService = {unwanted->GetComponent<ClickServeItem>(),
+                                            ready->GetComponent<ClickServeItem>()};
+    User* customer = WaitForOpenBox(0);
+    ASSERT_NE(customer, nullptr);
+    // The check runs as the box opens: the drink is taken, the chocolate crepe stays.
+    EXPECT_TRUE(customer->idMatch);
+    EXPECT_EQ(customer->UserServeItemDetail, std::vector<const ServeItem*>{crepe});
+    EXPECT_EQ(ready->Parent(), controller->parentOfServeItem.Get());
+    EXPECT_NE(unwanted->Parent(), controller->parentOfServeItem.Get());
+    Seconds(0.2f);
+    EXPECT_EQ(customer->countList, 3);
+}
+
+}  // namespace
+}  // namespace usertest
