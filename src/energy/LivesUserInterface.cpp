@@ -1,0 +1,60 @@
+#include "energy/LivesUserInterface.h"
+
+#include "ads/AdsManager.h"
+#include "economy/GameBusinessModel.h"
+#include "economy/GameConstentController.h"
+#include "energy/GameLivesController.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "shell/GameEventController.h"
+
+using GBM = GameBusinessModel;
+using GCC = GameConstentController;
+
+void LivesUserInterface::OnFirstRun() {
+    GameEventController::giveRewrd.Subscribe(this, &LivesUserInterface::GiveFreeLives);
+    if (AdsManager::Instance().IsAdmobRewardedReady(AdsType::admobAds)) {
+        if (freeOfCostLivesButtonn) freeOfCostLivesButtonn->SetActive(true);
+    } else {
+        if (freeOfCostLivesButtonn) freeOfCostLivesButtonn->SetActive(false);
+        // Alone on its row, the refill button takes the full width.
+        if (purchaseLiveButton) purchaseLiveButton->localScale.x = 1.0f;
+    }
+}
+
+void LivesUserInterface::OnUpdate() {
+    if (timeToRecoverNextEnergy && GameLivesController::instance)
+        timeToRecoverNextEnergy->text = GameLivesController::instance->timerOfEnergyFill;
+}
+
+void LivesUserInterface::OnDestroyed() {
+    GameEventController::giveRewrd.Unsubscribe(this, &LivesUserInterface::GiveFreeLives);
+}
+
+void LivesUserInterface::RewardPlusFreeLuves() {
+    AdsManager::Instance().ShowRewardedVideos(RewardType::GiveFreeEnergy, AdsType::admobAds);
+}
+
+void LivesUserInterface::GiveFreeLives() {
+    if (GCC::currentActiveReward != RewardType::GiveFreeEnergy || GCC::rewardSet) return;
+    GCC::rewardSet = true;
+    // No cap here: an ad life on top of a full stock is the player's to keep.
+    GBM::Lives(GBM::Lives() + 1);
+    if (GameLivesController::instance) GameLivesController::instance->RefreshClocks();
+    DismissLivesPopUp();
+}
+
+void LivesUserInterface::RecoveryAllLives() {
+    if (GBM::HardCurrencyGems() < GameLivesController::refillGemPrice) {
+        GCC::LoadShop(false);
+        return;
+    }
+    GBM::HardCurrencyGems(-GameLivesController::refillGemPrice);
+    GBM::Lives(GameLivesController::maxLives);
+    if (GameLivesController::instance) GameLivesController::instance->RefreshClocks();
+    // Every gem total on screen shows the 50 gems gone.
+    GameEventController::InvokeUpdateGameEconomyUIState();
+    DismissLivesPopUp();
+}
+
+void LivesUserInterface::DismissLivesPopUp() { GameLivesController::CloseEnergyDialogue(); }
