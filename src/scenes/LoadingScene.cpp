@@ -1,0 +1,45 @@
+#include "scenes/LoadingScene.h"
+
+#include "economy/GameConstentController.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "persistence/GameProgressSavor.h"
+#include "scenes/MenuWidgets.h"
+#include "shell/GameSceneLoadingManager.h"
+#include "shell/MusicAndSoundsController.h"
+
+using engine::SceneObject;
+using engine::Vec2;
+using namespace menuwidgets;
+
+void BuildLoadingScene(engine::Scene&) {
+    engine::Engine& world = engine::Engine::Current();
+    // The managers first, so they exist before any screen asks for them.
+    world.CreateObject("MusicAndSoundsController")->AddComponent<MusicAndSoundsController>();
+    world.CreateObject("GameProgressSavor")->AddComponent<GameProgressSavor>();
+
+    SceneObject* canvas = Canvas();
+    Picture("Background", canvas, Vec2{0.0f, 0.0f}, Vec2{1920.0f, 1080.0f}, "menu/loading_background");
+    engine::Text* title = PhraseLabel("Title", canvas, Vec2{0.0f, 400.0f}, Vec2{1400.0f, 140.0f}, "Short Order", 110.0f, true);
+    title->color = engine::Color::White();
+    title->outline = true;
+    PhraseLabel("LoadingText", canvas, Vec2{0.0f, -320.0f}, Vec2{900.0f, 80.0f}, "Loading...", 48.0f, true);
+
+    engine::Image* back = Picture("ProgressBar", canvas, Vec2{0.0f, -410.0f}, Vec2{900.0f, 64.0f}, "menu/progress_back");
+    engine::Image* fill = Picture("Fill", &back->Object(), Vec2{0.0f, 0.0f}, Vec2{900.0f, 64.0f}, "menu/progress_fill");
+    fill->fillMethod = engine::FillMethod::Horizontal;
+    fill->fillAmount = 0.0f;
+    auto* bar = back->Object().AddComponent<engine::Slider>();
+    bar->interactable = false;
+    bar->fillImage = fill;
+
+    auto* manager = world.CreateObject("LoadingManager")->AddComponent<GameSceneLoadingManager>();
+    manager->progressBar = bar;
+}
+
+void RegisterLoadingScene(engine::Engine& world) {
+    world.RegisterScene(GameConstentController::loadingSceneName, BuildLoadingScene);
+}

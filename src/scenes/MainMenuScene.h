@@ -1,0 +1,13 @@
+#pragma once
+
+namespace engine {
+class Engine;
+class Scene;
+}  // namespace engine
+
+// "MainMenu": the title, the Play button ("Canvas/PlayButton"), the settings
+// button ("Canvas/SettingsButton", opening the settings and language panels)
+// and the Quit button ("Canvas/QuitButton"). The "MainMenu" object carries
+// the MainMenu and Menu components.
+void BuildMainMenuScene(engine::Scene& scene);
+void RegisterMainMenuScene(engine::Engine& world);

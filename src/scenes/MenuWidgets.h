@@ -1,0 +1,34 @@
+#pragma once
+// Small builders shared by the loading screen, the main menu, the stand-in
+// map and the settings panels: plain objects, pictures, phrase labels and
+// sprite buttons laid out on the 1920x1080 canvas (y up, origin in the centre).
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class Button;
+class Image;
+class SceneObject;
+class Text;
+}  // namespace engine
+
+namespace menuwidgets {
+
+engine::SceneObject* Node(const std::string& name, engine::SceneObject* parent, engine::Vec2 position,
+                          engine::Vec2 size);
+engine::Image* Picture(const std::string& name, engine::SceneObject* parent, engine::Vec2 position,
+                       engine::Vec2 size, const std::string& sprite);
+// A text that shows a phrase of the current language and follows language changes.
+engine::Text* PhraseLabel(const std::string& name, engine::SceneObject* parent, engine::Vec2 position,
+                          engine::Vec2 size, const std::string& phraseKey, float fontSize, bool bold);
+// A text that is not a phrase (numbers, language names).
+engine::Text* PlainLabel(const std::string& name, engine::SceneObject* parent, engine::Vec2 position,
+                         engine::Vec2 size, const std::string& text, float fontSize, bool bold);
+// A tappable sprite; `captionKey` (a phrase) is drawn on it in white when given.
+engine::Button* SpriteButton(const std::string& name, engine::SceneObject* parent, engine::Vec2 position,
+                             engine::Vec2 size, const std::string& sprite, const std::string& captionKey = "");
+// The full-canvas root every screen hangs from.
+engine::SceneObject* Canvas();
+
+}  // namespace menuwidgets

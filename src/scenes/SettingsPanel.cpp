@@ -1,0 +1,167 @@
+#include "scenes/SettingsPanel.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputBlocker.h"
+#include "engine/ui/Text.h"
+#include "scenes/MenuWidgets.h"
+#include "shell/GameLangaugeController.h"
+#include "shell/GameSettingController.h"
+
+using engine::Color;
+using engine::Ref;
+using engine::SceneObject;
+using engine::Vec2;
+using namespace menuwidgets;
+
+namespace {
+
+const Vec2 kPanelSize{960.0f, 900.0f};
+const Color kDarkText = Color::FromHex("#3A2A20");
+
+// The languages offered, each under its own name.
+struct LanguageChoice {
+    const char* language;
+    const char* ownName;
+};
+const LanguageChoice kLanguages[] = {{"English", "English"}, {"French", "Français"}, {"Spanish", "Español"}};
+
+SceneObject* Backdrop(const std::string& name, SceneObject& canvas) {
+    SceneObject* backdrop = Node(name, &canvas, Vec2{0.0f, 0.0f}, Vec2{1920.0f, 1080.0f});
+    auto* shade = backdrop->AddComponent<engine::Image>();
+    shade->color = Color{0.0f, 0.0f, 0.0f, 0.6f};
+    backdrop->AddComponent<engine::InputBlocker>();
+    backdrop->SetActive(false);
+    return backdrop;
+}
+
+SceneObject* Dialogue(const std::string& name, SceneObject* backdrop, const std::string& titleKey) {
+    SceneObject* dialogue = &Picture(name, backdrop, Vec2{0.0f, 0.0f}, kPanelSize, "settings/panel")->Object();
+    PhraseLabel("Title", dialogue, Vec2{0.0f, 370.0f}, Vec2{800.0f, 90.0f}, titleKey, 60.0f, true)->color = kDarkText;
+    dialogue->SetActive(false);
+    return dialogue;
+}
+
+engine::Text* RowLabel(const std::string& name, SceneObject* dialogue, float y, const std::string& key) {
+    engine::Text* label = PhraseLabel(name, dialogue, Vec2{-150.0f, y}, Vec2{480.0f, 80.0f}, key, 44.0f, true);
+    label->align = engine::TextAlign::Left;
+    label->color = kDarkText;
+    return label;
+}
+
+}  // namespace
+
+SettingsPanel BuildSettingsPanel(SceneObject& canvas) {
+    SettingsPanel built;
+
+    // ---- settings ----
+    SceneObject* settingsBackdrop = Backdrop("SettingsBackdrop", canvas);
+    SceneObject* settings = Dialogue("SettingsDialogue", settingsBackdrop, "Settings");
+    auto* c = settings->AddComponent<GameSettingController>();
+    Ref<GameSettingController> self(c);
+    c->mainControllerPanel = settings;
+    c->soundAudioState = {"settings/sound_on", "settings/sound_off"};
+    c->musicAudioState = {"settings/music_on", "settings/music_off"};
+    c->reminderFlags = {"settings/reminder_off", "settings/reminder_on"};
+    c->discardButtonConditions = {"settings/discard_selected", "settings/discard_unselected"};
+
+    struct Switch {
+        const char* object;
+        const char* label;
+        float y;
+        const char* sprite;  // until the panel first shows the stored state
+        void (GameSettingController::*toggle)();
+    };
+    const Switch switches[] = {
+        {"SoundButton", "Sound", 240.0f, "settings/sound_on", &GameSettingController::ToggleGameSounds},
+        {"MusicButton", "Music", 110.0f, "settings/music_on", &GameSettingController::ToggleGameMusic},
+        {"ReminderButton", "Reminders", -20.0f, "settings/reminder_on", &GameSettingController::ToggleReminder},
+    };
+    for (const Switch& s : switches) {
+        RowLabel(std::string(s.object) + "Label", settings, s.y, s.label);
+        engine::Button* button = SpriteButton(s.object, settings, Vec2{260.0f, s.y}, Vec2{120.0f, 120.0f}, s.sprite);
+        button->AddPersistentListener(c, s.toggle);
+    }
+    c->audioImage = settings->Find("SoundButton")->GetComponent<engine::Image>();
+    c->musicAudioImg = settings->Find("MusicButton")->GetComponent<engine::Image>();
+    c->reminderIcon = settings->Find("ReminderButton")->GetComponent<engine::Image>();
+
+    RowLabel("DiscardLabel", settings, -130.0f, "Discard with");
+    struct Discard {
+        const char* object;
+        const char* caption;
+        float x;
+        int mode;
+    };
+    const Discard discards[] = {{"DoubleTapButton", "Double tap", -170.0f, 2}, {"TripleTapButton", "Triple tap", 170.0f, 3}};
+    for (const Discard& d : discards) {
+        engine::Button* button = SpriteButton(d.object, settings, Vec2{d.x, -230.0f}, Vec2{300.0f, 120.0f},
+                                              "settings/discard_unselected", d.caption);
+        const int mode = d.mode;
+        button->AddListener([self, mode] {
+            if (auto* controller = self.Get()) controller->UpdateDiscardModeUI(mode);
+        });
+        // The selected mode also carries a check mark, not only a colour.
+        engine::Image* mark = Picture("SelectedMark", &button->Object(), Vec2{130.0f, 50.0f}, Vec2{64.0f, 64.0f},
+                                      "settings/check_mark");
+        mark->Object().SetActive(false);
+        c->discardActiveButtonConditions.push_back(&mark->Object());
+    }
+    c->doubleClickDiscardBtn = settings->Find("DoubleTapButton")->GetComponent<engine::Image>();
+    c->tripleClickDiscardBtn = settings->Find("TripleTapButton")->GetComponent<engine::Image>();
+
+    engine::Button* closeSettings =
+        SpriteButton("CloseButton", settings, Vec2{430.0f, 400.0f}, Vec2{100.0f, 100.0f}, "settings/button_close");
+    Ref<SceneObject> settingsRef(settings);
+    closeSettings->AddListener([self, settingsRef] {
+        if (auto* controller = self.Get()) controller->ClickOnCrossOfSettingSubDialogue(settingsRef.Get());
+    });
+
+    // ---- language ----
+    SceneObject* languageBackdrop = Backdrop("LanguageBackdrop", canvas);
+    SceneObject* languageDialogue = Dialogue("LanguageDialogue", languageBackdrop, "Language");
+    auto* language = languageDialogue->AddComponent<GameLangaugeController>();
+    Ref<GameLangaugeController> languageRef(language);
+    language->btnEnabledSprite = "settings/language_enabled";
+    language->btnDisableSprite = "settings/language_disabled";
+    float y = 170.0f;
+    int index = 0;
+    for (const LanguageChoice& choice : kLanguages) {
+        engine::Button* button = SpriteButton(choice.language, languageDialogue, Vec2{0.0f, y}, Vec2{520.0f, 110.0f},
+                                              language->btnDisableSprite);
+        PlainLabel("Label", &button->Object(), Vec2{0.0f, 5.0f}, Vec2{480.0f, 100.0f}, choice.ownName, 44.0f, true);
+        const std::string name = choice.language;
+        const int i = index;
+        button->AddListener([languageRef, name, i] {
+            if (auto* panel = languageRef.Get()) {
+                panel->LanguageSelction(name);
+                panel->UpdateSpriteSpirteOfCurrentSelectedBnt(i);
+            }
+        });
+        language->DiffLanguagesBtn.push_back(button);
+        y -= 150.0f;
+        ++index;
+    }
+    engine::Button* closeLanguage = SpriteButton("CloseButton", languageDialogue, Vec2{430.0f, 400.0f},
+                                                 Vec2{100.0f, 100.0f}, "settings/button_close");
+    Ref<SceneObject> languageDialogueRef(languageDialogue);
+    closeLanguage->AddListener([self, languageDialogueRef] {
+        if (auto* controller = self.Get()) controller->ClickOnCrossOfSettingSubDialogue(languageDialogueRef.Get());
+    });
+
+    engine::Button* openLanguage = SpriteButton("LanguageButton", settings, Vec2{0.0f, -360.0f}, Vec2{400.0f, 110.0f},
+                                                "menu/button_wide", "Language");
+    openLanguage->AddListener([self, languageDialogueRef] {
+        if (auto* controller = self.Get()) controller->DisplaySettingSubMenu(languageDialogueRef.Get());
+    });
+
+    built.controller = c;
+    built.language = language;
+    built.settingsDialogue = settings;
+    built.languageDialogue = languageDialogue;
+    return built;
+}

@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+
+// The stand-in map screen's level list: each level button of the breakfast
+// house starts that sub-level through the loading screen, as the real level
+// selection does (CurrentLevel, the table and the map are set first).
+//
+// Hooks: OnFirstRun makes this map the current one and starts its music.
+class InterimLevelPicker : public engine::Component {
+    ENGINE_COMPONENT(InterimLevelPicker)
+public:
+    std::string tableScene = "BreakFastRes";
+
+    void OnFirstRun() override;
+    // Logs and stays on the map when the table has no such sub-level.
+    void StartLevel(int levelNo, int subLevelNo);
+};
