@@ -16,7 +16,7 @@ using engine::Vec2;
 namespace {
 
 // Counter layout, in canvas units from the parent's centre (y up).
-constexpr float kSeatY = 20.0f;
+constexpr float kSeatY = 15.0f;
 constexpr float kSeatX[] = {-660.0f, -220.0f, 220.0f, 660.0f};
 constexpr float kEntryX = 1120.0f;
 const Vec2 kCharacterSize{260.0f, 420.0f};
@@ -58,13 +58,13 @@ User* BuildCharacter(SceneObject* pool, const std::string& name, bool leavesRigh
         image->Object().SetActive(false);
     }
 
-    engine::Image* barBack = Picture("PatienceBar", root, Vec2{0.0f, 245.0f}, Vec2{220.0f, 34.0f}, "order/patience_back");
+    engine::Image* barBack = Picture("PatienceBar", root, Vec2{0.0f, 235.0f}, Vec2{220.0f, 34.0f}, "order/patience_back");
     engine::Image* fill = Picture("Fill", &barBack->Object(), Vec2{}, Vec2{220.0f, 34.0f}, "order/patience_fill");
     fill->fillMethod = engine::FillMethod::Horizontal;
     fill->fillAmount = 1.0f;
     user->userWaitingBar = fill;
 
-    engine::Image* box = Picture("OrderBox", root, Vec2{0.0f, 340.0f}, Vec2{380.0f, 160.0f}, "order/order_box");
+    engine::Image* box = Picture("OrderBox", root, Vec2{0.0f, 325.0f}, Vec2{380.0f, 160.0f}, "order/order_box");
     box->Object().localScale = {0.0f, 0.0f};
     user->UserOrderContainer = &box->Object();
     user->userorderTemplate = Hidden(&Picture("SlotTemplate", &box->Object(), Vec2{0.0f, 10.0f}, Vec2{110.0f, 110.0f},
@@ -77,7 +77,7 @@ User* BuildCharacter(SceneObject* pool, const std::string& name, bool leavesRigh
     user->orderSlotSpacing = Vec2{120.0f, 0.0f};
 
     user->DestinationIcons =
-        Hidden(&Picture("LikeIcon", root, Vec2{175.0f, 400.0f}, Vec2{72.0f, 72.0f}, "order/like_icon")->Object());
+        Hidden(&Picture("LikeIcon", root, Vec2{175.0f, 385.0f}, Vec2{72.0f, 72.0f}, "order/like_icon")->Object());
     user->threeCombo =
         Hidden(&Picture("ThreeCombo", root, Vec2{-170.0f, 300.0f}, Vec2{130.0f, 130.0f}, "order/combo_3")->Object());
     user->fourCombo4 =
@@ -90,7 +90,7 @@ User* BuildCharacter(SceneObject* pool, const std::string& name, bool leavesRigh
         Hidden(&Picture("HeartsEffect", root, Vec2{0.0f, 300.0f}, Vec2{160.0f, 120.0f}, "order/hearts_burst")->Object());
     user->sweetCake = Hidden(&Picture("Cupcake", root, Vec2{}, Vec2{96.0f, 96.0f}, "order/cupcake")->Object());
     user->sweetCakeStartPos = Node("CupcakeStart", root, Vec2{0.0f, -420.0f});
-    user->sweetCakeEndPos = Node("CupcakeEnd", root, Vec2{0.0f, 245.0f});
+    user->sweetCakeEndPos = Node("CupcakeEnd", root, Vec2{0.0f, 235.0f});
 
     // Waits hidden in the pool until the customer flow seats it.
     root->SetActive(false);
