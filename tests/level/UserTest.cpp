@@ -4,6 +4,7 @@
 #include <set>
 
 #include "UserFixture.h"
+#include "kitchen/Plate.h"
 #include "kitchen/RestaurantController.h"
 
 namespace usertest {
@@ -45,22 +46,44 @@ TEST_F(UserTest, TwoIdenticalDishesFillTheFirstSlotThenTheSecond) {
     EXPECT_FALSE(customer->SecondOrder);
 }
 
-TEST_F(UserTest, ServedDishFliesToItsSlotAndIsGone) {
+// A cup or portion travels itself; a plate stays in the kitchen and a copy of
+// it with its contents travels.
+class UserServedObjectTest : public UserTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(UserServedObjectTest, ServedDishFliesToItsSlotAndIsGone) {
+    const bool plate = GetParam();
     Start(LevelWith({Order({crepe, drink})}));
     User* customer = WaitForOpenBox(0);
     ASSERT_NE(customer, nullptr);
-    engine::SceneObject* dish = ServedDish(drink, 7);
+    engine::SceneObject* dish = world->CreateObject("Dish", world->Find("Canvas"));
+    ClickServeItem* item = plate ? dish->AddComponent<Plate>() : dish->AddComponent<ClickServeItem>();
+    item->serveIdentifier = drink;
+    item->itemCost = 7;
+    world->CreateObject("Topping", dish);
+    engine::SceneObject* kitchen = dish->Parent();
+    engine::SceneObject* inFlight = controller->parentOfServeItem.Get();
+
     ASSERT_TRUE(controller->DeliverItemToCustomer(dish, InsideGameRewardOnCompletingGoals::nullAch));
-    engine::Ref<engine::SceneObject> flying = dish;
-    EXPECT_EQ(dish->Parent(), controller->parentOfServeItem.Get());
-    EXPECT_FALSE(dish->GetComponent<ClickServeItem>()->enabled);  // cannot be offered twice
+    ASSERT_EQ(inFlight->ChildCount(), 1u);
+    engine::SceneObject* travelling = inFlight->Child(0);
+    EXPECT_EQ(travelling == dish, !plate);
+    EXPECT_EQ(dish->Parent(), plate ? kitchen : inFlight);
+    EXPECT_EQ(travelling->ChildCount(), 1u);  // with its contents
+    // On its way it can no longer be tapped or offer itself to another customer.
+    EXPECT_FALSE(travelling->GetComponent<ClickServeItem>()->enabled);
+    engine::Ref<engine::SceneObject> flying = travelling;
     Seconds(0.2f);
     EXPECT_LT(flying->localScale.x, 1.0f);
     Seconds(0.15f);
     EXPECT_FALSE(flying);  // landed after 0.3 s and destroyed
     EXPECT_EQ(customer->userCoinsAchived, 7);
     EXPECT_EQ(customer->order, 1);
+    if (plate) {
+        EXPECT_FALSE(dish->IsDestroyed());
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(CupOrPlate, UserServedObjectTest, ::testing::Bool());
 
 TEST_F(UserTest, DishAtHalfPatienceRaisesTheBarButKeepsTheDeadline) {
     Start(LevelWith({Order({crepe, chocolate})}));  // full patience 40 s
