@@ -227,3 +227,31 @@ TEST_F(UserTest, SecondChanceRefillsEveryPresentCustomer) {
 
 }  // namespace
 }  // namespace usertest
+
+namespace usertest {
+namespace {
+
+// Editor lists shorter than the game expects: one log line, the step is skipped.
+TEST_F(UserTest, MissingSeatIsLoggedAndNobodySitsThere) {
+    Start(LevelWith({Order({crepe})}));
+    controller->userPosOnRest.pop_back();  // only three seats
+    engine::Log::Capture capture;
+    Seconds(10.0f);
+    EXPECT_EQ(controller->presentUser.size(), 3u);
+    EXPECT_EQ(capture.Count(), 1u);
+    EXPECT_TRUE(capture.Contains("no counter seat 3"));
+}
+
+TEST_F(UserTest, MissingAnimationStateIsLoggedAndTheShownOneStays) {
+    Start(LevelWith({Order({crepe})}));
+    User* customer = WaitForOpenBox(0);
+    ASSERT_NE(customer, nullptr);
+    customer->UserAnimationList.resize(User::HappyWalkOut);  // no happy walk-out
+    engine::Log::Capture capture;
+    customer->ShowAnimationState(User::HappyWalkOut);
+    EXPECT_EQ(capture.Count(), 1u);
+    EXPECT_TRUE(customer->UserAnimationList[User::Waiting]->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace usertest
