@@ -4,6 +4,7 @@
 #include "engine/platform/Audio.h"
 #include "kitchen/KitchenFixture.h"
 #include "kitchen/UpgradeSprites.h"
+#include "shell/MusicAndSoundsController.h"
 
 namespace kitchentest {
 namespace {
@@ -308,6 +309,67 @@ TEST_F(BreakfastTest, RestartingTheRestaurantKeepsTheRecipesWorking) {
     ASSERT_NE(plate, nullptr);
     Tap(kitchen.chocolate);
     EXPECT_EQ(plate->serveIdentifier, Dish("crapeChocolate"));
+}
+
+}  // namespace
+}  // namespace kitchentest
+
+namespace kitchentest {
+namespace {
+
+class BreakfastSoundTest : public KitchenTest {
+protected:
+    void SetUp() override {
+        KitchenTest::SetUp();
+        world->CreateObject("Sound")->AddComponent<MusicAndSoundsController>();
+        ASSERT_NE(MusicAndSoundsController::instance, nullptr);
+        ASSERT_NE(engine::Audio::Silent(), nullptr);
+    }
+    std::vector<std::string> Played() {
+        std::vector<std::string> clips = engine::Audio::Silent()->PlayedClips();
+        engine::Audio::Silent()->ClearRequests();
+        return clips;
+    }
+};
+
+TEST_F(BreakfastSoundTest, EachStepOfACrepeSoundsAsItShould) {
+    using V = std::vector<std::string>;
+    Open();
+    // The coffee machines (which start with the first frame) are not part of this.
+    for (auto* machine : kitchen.coffeeMachines) machine->Object().SetActive(false);
+    EXPECT_EQ(Played(), V(4, "DoUpgradeKitchenUtensil")) << "every topping source refresh";
+    CookingItem* crape = TapCrape();
+    ASSERT_NE(crape, nullptr);
+    EXPECT_EQ(Played(), V{"ToasterStartSound"});
+    SecondsUntil([crape] { return crape->isCooked; }, 10.0f);
+    EXPECT_EQ(Played(), V{"ItemCookedSound"});
+    Tap(crape);
+    EXPECT_EQ(Played(), V{"ItemTapSound"});
+    Tap(kitchen.chocolate);
+    EXPECT_EQ(Played(), (V{"ItemTapSound", "PlacePlateSound"}));
+    customers->orders = {Dish("crapeChocolate")};
+    Tap(kitchen.crapePlates[0]);
+    EXPECT_EQ(Played(), V{"OrderServingSound"});
+
+    CookingItem* burning = TapCrape();
+    ASSERT_NE(burning, nullptr);
+    SecondsUntil([burning] { return burning->isBurn; }, 25.0f);
+    V clips = Played();
+    EXPECT_EQ(clips.back(), "ItemBurnSound");
+    Tap(burning);
+    EXPECT_EQ(Played(), V{"ItemThrow"});
+}
+
+TEST_F(BreakfastSoundTest, CoffeePoursWithItsSoundAndTheCupSoundsWhenDone) {
+    Open();
+    Played();
+    Frame();
+    EXPECT_EQ(Played(), std::vector<std::string>{"Pouring"});
+    Seconds(5.1f);
+    std::vector<std::string> clips = Played();
+    ASSERT_FALSE(clips.empty());
+    EXPECT_EQ(clips.back(), "ItemCookedSound");
+    EXPECT_FALSE(MusicAndSoundsController::instance->IsPlaying("Pouring")) << "the pouring stops with the run";
 }
 
 }  // namespace
