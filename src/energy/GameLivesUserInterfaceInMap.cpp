@@ -25,8 +25,9 @@ void GameLivesUserInterfaceInMap::OnFirstRun() {
 void GameLivesUserInterfaceInMap::OnUpdate() {
     const GameLivesController* lives = GameLivesController::instance;
     if (lives) {
-        if (gameLivesTimers) gameLivesTimers->text = lives->timerOfEnergyFill;
-        if (timeToRecoverNextEnergy) timeToRecoverNextEnergy->text = lives->timerOfEnergyFill;
+        const std::string timer = DisplayText(lives->timerOfEnergyFill);
+        if (gameLivesTimers) gameLivesTimers->text = timer;
+        if (timeToRecoverNextEnergy) timeToRecoverNextEnergy->text = timer;
         if (numberOfTotalLives) numberOfTotalLives->text = lives->totalEnergyAvailable;
     }
     const bool unlimited = GBM::InfiniteEnergyActivated();

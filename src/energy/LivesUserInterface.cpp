@@ -5,11 +5,25 @@
 #include "economy/GameConstentController.h"
 #include "energy/GameLivesController.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Tween.h"
+#include "engine/platform/Localisation.h"
 #include "engine/ui/Text.h"
 #include "shell/GameEventController.h"
+#include "shell/MusicAndSoundsController.h"
 
 using GBM = GameBusinessModel;
 using GCC = GameConstentController;
+
+namespace {
+
+constexpr float kPopUpSeconds = 0.5f;
+
+engine::SceneObject* MovingPart(engine::SceneObject* popUp) {
+    engine::SceneObject* panel = popUp->Find("Panel");
+    return panel ? panel : popUp;
+}
+
+}  // namespace
 
 void LivesUserInterface::OnFirstRun() {
     GameEventController::giveRewrd.Subscribe(this, &LivesUserInterface::GiveFreeLives);
@@ -24,7 +38,7 @@ void LivesUserInterface::OnFirstRun() {
 
 void LivesUserInterface::OnUpdate() {
     if (timeToRecoverNextEnergy && GameLivesController::instance)
-        timeToRecoverNextEnergy->text = GameLivesController::instance->timerOfEnergyFill;
+        timeToRecoverNextEnergy->text = DisplayText(GameLivesController::instance->timerOfEnergyFill);
 }
 
 void LivesUserInterface::OnDestroyed() {
@@ -57,4 +71,34 @@ void LivesUserInterface::RecoveryAllLives() {
     DismissLivesPopUp();
 }
 
-void LivesUserInterface::DismissLivesPopUp() { GameLivesController::CloseEnergyDialogue(); }
+void LivesUserInterface::DismissLivesPopUp() {
+    GameLivesController::CloseEnergyDialogue();
+    if (ownPopUp) HidePopUp(ownPopUp.Get());
+}
+
+std::string LivesUserInterface::DisplayText(const std::string& managerText) {
+    return managerText == "Full" ? engine::Localisation::Translate("Full") : managerText;
+}
+
+void LivesUserInterface::ShowPopUp(engine::SceneObject* popUp) {
+    if (popUp == nullptr) return;
+    if (MusicAndSoundsController::instance) MusicAndSoundsController::instance->Play(GCC::ButtonClickSound);
+    engine::SceneObject* panel = MovingPart(popUp);
+    engine::Tweens::Kill(panel);
+    popUp->SetActive(true);
+    panel->localScale = {0.0f, 0.0f};
+    engine::Tweens::Scale(panel, 1.0f, kPopUpSeconds).SetEase(engine::Ease::OutBack).SetRealtime();
+}
+
+void LivesUserInterface::HidePopUp(engine::SceneObject* popUp) {
+    if (popUp == nullptr || !popUp->ActiveSelf()) return;
+    engine::SceneObject* panel = MovingPart(popUp);
+    engine::Tweens::Kill(panel);
+    const engine::Ref<engine::SceneObject> target(popUp);
+    engine::Tweens::Scale(panel, 0.0f, kPopUpSeconds)
+        .SetEase(engine::Ease::InBack)
+        .SetRealtime()
+        .OnComplete([target] {
+            if (engine::SceneObject* object = target.Get()) object->SetActive(false);
+        });
+}

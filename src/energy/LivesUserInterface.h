@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
@@ -11,7 +13,9 @@ class Text;
 // The out-of-lives popup panel: the time to the next life, a button that
 // watches a rewarded ad for one life and a button that refills every life
 // for 50 gems. The popup itself (opening, closing, backdrop) belongs to the
-// screen that shows it; this panel only asks it to close.
+// screen that shows it (the map, a level); this panel asks it to close. A
+// popup that no screen manages (on a menu) is set in `ownPopUp` and closes
+// itself as well.
 //
 // Hooks:
 //  OnFirstRun   subscribes GiveFreeLives to giveRewrd; shows the free-life
@@ -27,6 +31,8 @@ public:
     engine::Ref<engine::SceneObject> freeOfCostLivesButtonn;
     // Refill every life for gems.
     engine::Ref<engine::SceneObject> purchaseLiveButton;
+    // A popup of its own, closed with the panel; empty when a screen owns it.
+    engine::Ref<engine::SceneObject> ownPopUp;
 
     void OnFirstRun() override;
     void OnUpdate() override;
@@ -42,4 +48,13 @@ public:
     void RecoveryAllLives();
     // Closes the popup wherever it is open.
     void DismissLivesPopUp();
+
+    // What a display shows for the manager's text: "Full" in the current
+    // language, countdowns as they are.
+    static std::string DisplayText(const std::string& managerText);
+    // The popup motion of the game, in real time: it grows from nothing in
+    // 0.5 s (OutBack) with a click; closing shrinks it away in 0.5 s (InBack)
+    // and then hides it. `popUp` is the backdrop; its child "Panel" moves.
+    static void ShowPopUp(engine::SceneObject* popUp);
+    static void HidePopUp(engine::SceneObject* popUp);
 };
