@@ -5,6 +5,7 @@
 #include <set>
 
 #include "UserFixture.h"
+#include "tutorials/RestaurantTutorials.h"
 
 namespace usertest {
 namespace {
@@ -251,6 +252,50 @@ TEST_F(UserTest, MissingAnimationStateIsLoggedAndTheShownOneStays) {
     customer->ShowAnimationState(User::HappyWalkOut);
     EXPECT_EQ(capture.Count(), 1u);
     EXPECT_TRUE(customer->UserAnimationList[User::Waiting]->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace usertest
+
+namespace usertest {
+namespace {
+
+TEST_F(UserTest, OneExtraCustomerSitsAtTheFirstOrSecondSeat) {
+    Start(LevelWith({Order({crepe}), Order({chocolate}), Order({cream})}));
+    world->Step(kFrame);
+    ASSERT_TRUE(controller->presentUser.empty());
+    controller->MoveOneExtraUser();
+    ASSERT_EQ(controller->presentUser.size(), 1u);
+    EXPECT_LE(Seated(0)->userOnRestPosIndex, 1);
+    EXPECT_EQ(Seated(0)->userOrderDetail.serveItems.size(), 1u);
+    EXPECT_EQ(controller->userArrivedOnRestFromLevelData, 0);
+    // It came from the right, so the next customer enters from the left.
+    EXPECT_TRUE(controller->userArrivedFromLeftOfRest);
+}
+
+TEST_F(UserTest, GuidanceLevelLetsOneCustomerInAndHoldsItsPatience) {
+    Start(LevelWith({Order({crepe}), Order({chocolate})}));
+    {
+        engine::HookBatch batch;
+        world->CreateObject("Guidance", world->Find("Canvas"))->AddComponent<RestaurantTutorials>()->isGuidnessLevel =
+            true;
+    }
+    Seconds(0.3f);  // the customer flow listens to the guidance from 0.2 s on
+    GameEventController::InvokeTutCustomerEvent();
+    User* guided = Seated(0);
+    ASSERT_NE(guided, nullptr);
+    EXPECT_TRUE(guided->isTutorialUser);
+    ASSERT_NE(WaitForOpenBox(0), nullptr);
+    Seconds(10.0f);
+    EXPECT_EQ(controller->presentUser.size(), 1u);
+    EXPECT_FLOAT_EQ(guided->WaitingFill(), 1.0f);
+
+    // When the guided customer has left after the guidance ended, the queue starts again.
+    GameConstentController::restGuidnessCompleted = true;
+    world->Find("Canvas/Guidance")->GetComponent<RestaurantTutorials>()->isGuidnessLevel = false;
+    ASSERT_TRUE(guided->DeliverOrderToUser(crepe, ServedDish(crepe)));
+    ASSERT_TRUE(RunUntil([&] { return controller->presentUser.size() >= 2; }, 20.0f));
+    EXPECT_FALSE(GameConstentController::restGuidnessCompleted);
 }
 
 }  // namespace

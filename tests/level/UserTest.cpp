@@ -126,7 +126,12 @@ TEST_F(UserTest, BarColoursFollowTheFill) {
     }
 }
 
-TEST_F(UserTest, CompletedCustomerPaysOnceAndLeavesHappy) {
+// With the double-coins booster the coin icon counts twice what the customer paid.
+class UserPaymentTest : public UserTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(UserPaymentTest, CompletedCustomerPaysOnceAndLeavesHappy) {
+    const bool doubleCoins = GetParam();
+    GameBoosterController::user_Sara_TwiceCoins_Booster_Active_Dy = doubleCoins;
     Start(LevelWith({Order({crepe, drink})}));
     User* customer = WaitForOpenBox(0);
     ASSERT_NE(customer, nullptr);
@@ -137,17 +142,22 @@ TEST_F(UserTest, CompletedCustomerPaysOnceAndLeavesHappy) {
     EXPECT_EQ(report.customerCoins, std::vector<int>{17});
     EXPECT_EQ(report.customersCounted, 1);
     EXPECT_TRUE(customer->coinsEffects->ActiveSelf());
-    // The coin icon lands on the head-up display after 0.8 + 1.2 s and counts 17 coins.
-    Seconds(2.1f);
-    EXPECT_EQ(report.Total(&ReportRecorder::Progress::coin), 17 + 0 /* a two-combo pays nothing */);
-    EXPECT_TRUE(customer->UserAnimationList[User::HappyReaction]->ActiveSelf() ||
-                customer->UserAnimationList[User::HappyWalkOut]->ActiveSelf());
-    // The visit was reset while it reacted; it walks out and another customer takes the seat.
+    // The box closed as the last dish landed (0.3 s); the coin icon lands on the
+    // head-up display 0.8 + 1.2 s later (a two-combo pays nothing).
+    Seconds(1.85f);
+    EXPECT_EQ(report.Total(&ReportRecorder::Progress::coin), 0);
+    Seconds(0.15f);
+    EXPECT_EQ(report.Total(&ReportRecorder::Progress::coin), doubleCoins ? 34 : 17);
+    EXPECT_TRUE(customer->UserAnimationList[User::HappyReaction]->ActiveSelf());
+    // The visit was reset while it reacted; it walks out and hides, counted once.
     EXPECT_EQ(customer->userCoinsAchived, 0);
     EXPECT_TRUE(customer->UserServeItemDetail.empty());
     ASSERT_TRUE(RunUntil([&] { return !customer->Object().ActiveSelf(); }, 10.0f));
+    EXPECT_TRUE(customer->UserAnimationList[User::HappyWalkOut]->ActiveSelf());
     EXPECT_EQ(report.customersCounted, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(DoubleCoins, UserPaymentTest, ::testing::Bool());
 
 // Patience runs out while the last dish is still flying to its slot (0.3 s),
 // or the dish lands in time: either way the box closes, pays and counts once.
