@@ -1,0 +1,234 @@
+// Start-up: the loading screen, the main menu and its Play button, the
+// stand-in map and the way into the first table.
+#include "StartupWorld.h"
+
+#include "economy/GameBusinessModel.h"
+#include "engine/core/Tween.h"
+#include "engine/platform/Localisation.h"
+#include "engine/platform/Log.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "level/SubLevels.h"
+#include "shell/MainMenu.h"
+#include "shell/Menu.h"
+#include "shell/MusicAndSoundsController.h"
+#include "shell/PhraseText.h"
+
+namespace startuptest {
+namespace {
+
+using GCC = GameConstentController;
+using GBM = GameBusinessModel;
+
+float BarValue(const engine::Engine& world) {
+    engine::SceneObject* bar = world.Find("Canvas/ProgressBar");
+    return bar ? bar->GetComponent<engine::Slider>()->Value() : -1.0f;
+}
+
+class StartupPath : public StartupTest {
+protected:
+    void TearDown() override {
+        MainMenu::isDebugBuild = false;
+        StartupTest::TearDown();
+    }
+    // A first run that starts a level (as the level controller records it)
+    // and quits, so the next start is a returning player's.
+    void PlayOnceAndQuit() {
+        Frames(1);  // the progress store has read its files
+        GBM::DataLoadedToServerOnce(true);
+        Restart();
+    }
+};
+
+TEST_F(StartupPath, AFreshInstallGoesFromTheLoadingScreenThroughTheMenuIntoTheBreakfastHouse) {
+    // The managers come with the first loading screen and stay.
+    MusicAndSoundsController* player = MusicAndSoundsController::instance;
+    ASSERT_NE(player, nullptr);
+    ASSERT_NE(GameProgressSavor::instance, nullptr);
+    EXPECT_TRUE(player->Owner()->IsPersistent());
+    EXPECT_EQ(GCC::sceneToLoad, GCC::MainMenu_);
+
+    Frames(1);
+    EXPECT_TRUE(GCC::loadingSceneActive);
+    EXPECT_TRUE(GCC::FirstLoadingScene);
+    Seconds(1.5f);
+    EXPECT_NEAR(BarValue(*world), 0.5f, 0.03f) << "the bar fills over three seconds";
+    EXPECT_TRUE(IsShowing(GCC::loadingSceneName));
+
+    const float shown = 1.5f + RunUntilScene(GCC::MainMenu_);
+    EXPECT_GE(shown, 3.0f);
+    EXPECT_LT(shown, 3.2f);
+    EXPECT_FALSE(GCC::loadingSceneActive);
+    EXPECT_FALSE(GCC::FirstLoadingScene);
+
+    Frames(1);
+    Audio().ClearRequests();
+    Tap("Canvas/PlayButton");
+    // A new player hears the click twice (the direct way in) and skips the map.
+    EXPECT_EQ(Played(GCC::ButtonClickSound), 2);
+    EXPECT_EQ(GCC::sceneToLoad, GCC::Table_1);
+    EXPECT_GT(RunUntilScene(GCC::loadingSceneName, 0.5f), 0.0f);
+
+    const float passage = RunUntilScene(GCC::Table_1);
+    EXPECT_GE(passage, 3.0f);
+    EXPECT_NE(world->Find("StandInTable"), nullptr);
+    // Every pass of the loading screen brought its own managers; only the first ones remain.
+    EXPECT_EQ(MusicAndSoundsController::instance, player);
+    EXPECT_EQ(world->PersistentRoot().ChildCount(), 2u);
+}
+
+TEST_F(StartupPath, PlayOpensTheMapOnceALevelHasBeenStartedOrInADeveloperBuild) {
+    struct Case {
+        const char* what;
+        bool levelStarted;
+        bool developerBuild;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"new player", false, false, GCC::Table_1},
+        {"returning player", true, false, GCC::mapOneName},
+        {"developer build", false, true, GCC::mapOneName},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart();
+        if (c.levelStarted) PlayOnceAndQuit();
+        MainMenu::isDebugBuild = c.developerBuild;
+        ReachMainMenu();
+        Tap("Canvas/PlayButton");
+        EXPECT_EQ(GCC::sceneToLoad, c.expected);
+        EXPECT_GT(RunUntilScene(c.expected), 0.0f);
+    }
+}
+
+TEST_F(StartupPath, PlayFollowsTheStoredLastUnlockedMap) {
+    Frames(1);
+    GBM::DataLoadedToServerOnce(true);
+    GBM::LastUnlockMap("Italy_Map");
+    world->RegisterScene("Italy_Map", [](engine::Scene&) { engine::Engine::Current().CreateObject("Italy"); });
+    ReachMainMenu();
+    Tap("Canvas/PlayButton");
+    EXPECT_GT(RunUntilScene("Italy_Map"), 0.0f);
+}
+
+TEST_F(StartupPath, TheStandInMapPlaysItsTrackListsTheBreakfastLevelsAndStartsTheChosenOne) {
+    PlayOnceAndQuit();
+    ReachMainMenu();
+    Tap("Canvas/PlayButton");
+    ASSERT_GT(RunUntilScene(GCC::mapOneName), 0.0f);
+    Frames(1);
+    EXPECT_EQ(MusicAndSoundsController::instance->CurrentMusic(), GCC::MapBGSound);
+
+    // Three levels of three sub-levels in the breakfast house's file.
+    for (int level = 1; level <= 3; ++level)
+        for (int sub = 1; sub <= 3; ++sub) {
+            const std::string path = "Canvas/LevelList/Level" + std::to_string(level) + "-" + std::to_string(sub);
+            EXPECT_NE(world->Find(path), nullptr) << path;
+        }
+
+    GCC::liveRestaurantName = 0;
+    Tap("Canvas/LevelList/Level2-3");
+    ASSERT_NE(GCC::CurrentLevel, nullptr);
+    EXPECT_EQ(GCC::CurrentLevel->levelNo, 2);
+    EXPECT_EQ(GCC::CurrentLevel->subLevelNo, 3);
+    EXPECT_EQ(GCC::liveRestaurantName, 1);
+    EXPECT_EQ(GCC::liveMapName, GCC::mapOneName);
+    EXPECT_EQ(GCC::sceneToLoad, GCC::Table_1);
+
+    // The loading screen silences the map.
+    ASSERT_GT(RunUntilScene(GCC::loadingSceneName, 0.5f), 0.0f);
+    Frames(1);
+    EXPECT_EQ(MusicAndSoundsController::instance->CurrentMusic(), "");
+    EXPECT_GT(RunUntilScene(GCC::Table_1), 0.0f);
+}
+
+TEST_F(StartupPath, ALevelReturningToTheMapHasItsFlagClearedWhenTheMapIsUp) {
+    ReachMainMenu();
+    GCC::isLoadingSceneOpenFromGamePlay = true;
+    GCC::LoadScene(GCC::mapOneName, false);
+    ASSERT_GT(RunUntilScene(GCC::loadingSceneName, 0.5f), 0.0f);
+    Seconds(2.0f);
+    EXPECT_TRUE(GCC::isLoadingSceneOpenFromGamePlay);
+    EXPECT_GT(RunUntilScene(GCC::mapOneName), 0.0f);
+    EXPECT_FALSE(GCC::isLoadingSceneOpenFromGamePlay);
+}
+
+TEST_F(StartupPath, TheBarIsFullWhenTheLoadStartsAndTheLoadingScreenStopsMusicAndPouring) {
+    ReachMainMenu();
+    MusicAndSoundsController* player = MusicAndSoundsController::instance;
+    player->PlayBackGroundMusic(GCC::MapBGSound);
+    player->Play(GCC::PouringSound);
+    GCC::LoadScene(GCC::mapOneName, false);
+    ASSERT_GT(RunUntilScene(GCC::loadingSceneName, 0.5f), 0.0f);
+    Frames(1);
+    EXPECT_EQ(player->CurrentMusic(), "");
+    EXPECT_FALSE(player->IsPlaying(GCC::PouringSound));
+
+    // From the delay on, the bar stays full while the map loads.
+    float t = kFrame;
+    bool sawLoadingAfterDelay = false;
+    while (IsShowing(GCC::loadingSceneName) && t < 5.0f) {
+        Frames(1);
+        t += kFrame;
+        if (!IsShowing(GCC::loadingSceneName)) break;
+        if (t > 3.0f + 0.001f) {
+            sawLoadingAfterDelay = true;
+            EXPECT_FLOAT_EQ(BarValue(*world), 1.0f) << t;
+        } else if (t < 2.99f) {
+            EXPECT_LT(BarValue(*world), 1.0f) << t;
+        }
+    }
+    EXPECT_TRUE(sawLoadingAfterDelay) << "the map took a few frames to load after the delay";
+    EXPECT_TRUE(IsShowing(GCC::mapOneName));
+}
+
+TEST_F(StartupPath, ASceneChangeStopsRunningTweensAtOnce) {
+    ReachMainMenu();
+    engine::SceneObject* logo = world->Find("Canvas/Logo");
+    engine::Tween spin = engine::Tweens::Rotate(logo, 360.0f, 10.0f);
+    Frames(2);
+    ASSERT_TRUE(spin.IsActive());
+    Tap("Canvas/PlayButton");
+    EXPECT_FALSE(spin.IsActive());
+    EXPECT_TRUE(IsShowing(GCC::MainMenu_)) << "the tween stops before the loading screen appears";
+}
+
+TEST_F(StartupPath, AnUnknownTargetFallsBackToTheMainMenu) {
+    ReachMainMenu();
+    engine::Log::Capture log;
+    GCC::sceneToLoad = "Atlantis";
+    world->LoadScene(GCC::loadingSceneName);
+    EXPECT_GT(RunUntilScene(GCC::MainMenu_), 2.9f);
+    EXPECT_TRUE(log.Contains("scene \"Atlantis\" does not exist"));
+    EXPECT_FALSE(GCC::loadingSceneActive);
+}
+
+TEST_F(StartupPath, ThePlainMenuShowsTheLoadingScreenAtOnceAndQuits) {
+    ReachMainMenu();
+    Menu* menu = world->Find("MainMenu")->GetComponent<Menu>();
+    ASSERT_NE(menu, nullptr);
+    GCC::sceneToLoad = GCC::mapOneName;
+    menu->ClickPlayButton();
+    Frames(1);
+    EXPECT_TRUE(IsShowing(GCC::loadingSceneName));
+    EXPECT_GT(RunUntilScene(GCC::mapOneName), 0.0f);
+
+    ASSERT_TRUE(world->LoadSceneNow(GCC::MainMenu_));
+    EXPECT_FALSE(world->QuitRequested());
+    world->Find("MainMenu")->GetComponent<Menu>()->QuitGame();
+    EXPECT_TRUE(world->QuitRequested());
+}
+
+TEST_F(StartupPath, EveryTextOfTheStartUpScreensIsAPhraseOfEveryLanguage) {
+    for (const std::string& scene : {GCC::loadingSceneName, GCC::MainMenu_, GCC::mapOneName}) {
+        ASSERT_TRUE(world->LoadSceneNow(scene));
+        for (const auto& root : world->ActiveScene()->Root().Children())
+            for (PhraseText* phrase : root->GetComponentsInChildren<PhraseText>(true))
+                for (const std::string language : {"English", "French", "Spanish"})
+                    EXPECT_TRUE(engine::Localisation::HasPhrase(language, phrase->key))
+                        << scene << ": \"" << phrase->key << "\" in " << language;
+    }
+}
+
+}  // namespace
+}  // namespace startuptest
