@@ -30,7 +30,8 @@ class ServeItem;
 //  OnUpdate    walks one step when walking, and colours the patience bar
 //              (green above 0.5, yellow at 0.5 or less, red at 0.3 or less)
 //              and shows or hides the like icon.
-//  OnDestroyed clears nothing shared; its tweens die with their targets.
+// Its routines (leaving, the auto-serve check) stop while it is hidden; its
+// tweens die with their targets, and a tween of an earlier visit does nothing.
 class User : public engine::Component {
     ENGINE_COMPONENT(User)
 public:
