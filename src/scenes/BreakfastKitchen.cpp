@@ -116,6 +116,7 @@ Restaurant1CrapePlate* CrapePlate(SceneObject* counter, const std::string& name,
 }
 
 void CoffeeStation(SceneObject* counter, const std::string& name, float x, int unlockNumber, BreakfastKitchen& kitchen) {
+    // The machine's run fills the timer; its cup waits on the holder below it.
     SceneObject* machineObject = Place(counter, name, {x, -330.0f}, {170.0f, 230.0f});
     auto* machine = machineObject->AddComponent<Restaurant1_DrinkMaker>();
     machine->thisItemImage = Picture(machineObject, "breakfast/coffee_machine_0");
@@ -132,8 +133,9 @@ void CoffeeStation(SceneObject* counter, const std::string& name, float x, int u
         RoundTimer(machineObject, {70.0f, 100.0f}, "kitchen/timer_back_cooking", "kitchen/timer_fill_cooking", timer);
     machine->durationTimer = timer;
 
-    // In front of the machine, so a cup on it draws over the machine's foot.
-    SceneObject* holderObject = Place(counter, name + "CupHolder", {x, -480.0f}, {110.0f, 40.0f});
+    // In front of the machine and part of it: shown and hidden with it, and a
+    // cup on it draws over the machine's foot.
+    SceneObject* holderObject = Place(machineObject, "CupHolder", {0.0f, -150.0f}, {110.0f, 40.0f});
     Picture(holderObject, "breakfast/cup_holder");
     auto* holder = holderObject->AddComponent<Restuarant1_DrinkeHolder>();
     holder->unlockNo = unlockNumber;
