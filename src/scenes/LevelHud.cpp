@@ -133,8 +133,9 @@ void BuildLevelHud(SceneObject& canvas, GamingInterfaceController& controller) {
     fill->fillAmount = 0.0f;
     c->levelAchivementFillBar = fill;
 
-    SceneObject* side = Picture("SideTarget", hud, Vec2{20.0f, 0.0f}, Vec2{116.0f, 116.0f}, "hud/panel_square");
-    c->otherDistinationImage = AddImage(Node("Icon", side, Vec2{0.0f, 0.0f}, Vec2{96.0f, 96.0f}), "hud/icon_no_burn");
+    // The side target icon stands on its own, so hiding it leaves nothing behind.
+    SceneObject* side = Node("SideTarget", hud, Vec2{20.0f, 0.0f}, Vec2{116.0f, 116.0f});
+    c->otherDistinationImage = AddImage(Node("Icon", side, Vec2{0.0f, 0.0f}, Vec2{104.0f, 104.0f}), "hud/icon_no_burn");
 
     SceneObject* gems = Picture("Gems", hud, Vec2{560.0f, 0.0f}, Vec2{260.0f, 116.0f}, "hud/panel_small");
     Picture("Icon", gems, Vec2{-70.0f, 0.0f}, Vec2{96.0f, 96.0f}, "hud/icon_gem");

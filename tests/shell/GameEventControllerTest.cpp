@@ -90,6 +90,13 @@ TEST_F(GameEventControllerTest, HandlersRunInSubscriptionOrderAndEventsAreSepara
 
     GameEventController::Invoketrashitem();
     EXPECT_EQ(order, (std::vector<int>{2, 1, 3}));
+
+    // Unsubscribing takes the most recent of two equal subscriptions.
+    GameEventController::trashItem.Subscribe(&second, &Recorder::Record);  // 2, 1, 3, 2
+    GameEventController::trashItem.Unsubscribe(&second, &Recorder::Record);
+    order.clear();
+    GameEventController::Invoketrashitem();
+    EXPECT_EQ(order, (std::vector<int>{2, 1, 3}));
 }
 
 TEST_F(GameEventControllerTest, UnsubscribeMatchesObjectAndOperation) {
