@@ -31,28 +31,28 @@ void BuildInterimMapScene(engine::Scene&) {
     town->color = engine::Color::White();
     town->outline = true;
 
-    SceneObject* list = &Picture("LevelList", canvas, Vec2{-300.0f, -60.0f}, Vec2{1000.0f, 640.0f}, "menu/map_panel")->Object();
-    PhraseLabel("TableName", list, Vec2{0.0f, 250.0f}, Vec2{900.0f, 80.0f}, "Breakfast House", 56.0f, true);
-    PhraseLabel("Hint", list, Vec2{0.0f, 180.0f}, Vec2{900.0f, 60.0f}, "Choose a level", 36.0f, false);
+    SceneObject* list = &Picture("LevelList", canvas, Vec2{-380.0f, -50.0f}, Vec2{1000.0f, 700.0f}, "menu/map_panel")->Object();
+    PhraseLabel("TableName", list, Vec2{0.0f, 280.0f}, Vec2{900.0f, 80.0f}, "Breakfast House", 56.0f, true);
+    PhraseLabel("Hint", list, Vec2{0.0f, 215.0f}, Vec2{900.0f, 60.0f}, "Choose a level", 36.0f, false);
 
     const int tableNo = LevelLibrary::TableNoOfScene(picker->tableScene);
     const RestLevels* levels = LevelLibrary::Instance().Levels(picker->tableScene);
     if (levels) {
         // One row per level, one column per sub-level.
-        float y = 60.0f;
+        float y = 90.0f;
         for (const Level& level : levels->levels) {
             float x = -260.0f;
             for (const SubLevels& sub : level.subLevels) {
                 const std::string label = std::to_string(sub.levelNo) + "-" + std::to_string(sub.subLevelNo);
                 const bool won =
                     GameBusinessModel::Get_Int_PreferenceValue(GCC::LevelCompleteKey(sub.assetName, tableNo, GCC::mapOneName), 0) == 1;
-                engine::Button* button = SpriteButton("Level" + label, list, Vec2{x, y}, Vec2{200.0f, 150.0f},
+                engine::Button* button = SpriteButton("Level" + label, list, Vec2{x, y}, Vec2{200.0f, 130.0f},
                                                       won ? "menu/level_button_done" : "menu/level_button");
-                engine::Text* number = PlainLabel("Label", &button->Object(), Vec2{0.0f, 5.0f}, Vec2{180.0f, 120.0f},
+                engine::Text* number = PlainLabel("Label", &button->Object(), Vec2{0.0f, 5.0f}, Vec2{180.0f, 110.0f},
                                                   label, 56.0f, true);
                 number->color = engine::Color::White();
                 number->outline = true;
-                if (won) Picture("Won", &button->Object(), Vec2{80.0f, 55.0f}, Vec2{64.0f, 64.0f}, "menu/check_mark");
+                if (won) Picture("Won", &button->Object(), Vec2{85.0f, 50.0f}, Vec2{64.0f, 64.0f}, "menu/check_mark");
                 const int levelNo = sub.levelNo;
                 const int subLevelNo = sub.subLevelNo;
                 button->AddListener([pickerRef, levelNo, subLevelNo] {
@@ -60,7 +60,7 @@ void BuildInterimMapScene(engine::Scene&) {
                 });
                 x += 260.0f;
             }
-            y -= 145.0f;
+            y -= 150.0f;
         }
     }
 

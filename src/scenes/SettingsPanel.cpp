@@ -128,7 +128,7 @@ SettingsPanel BuildSettingsPanel(SceneObject& canvas) {
     Ref<GameLangaugeController> languageRef(language);
     language->btnEnabledSprite = "settings/language_enabled";
     language->btnDisableSprite = "settings/language_disabled";
-    float y = 170.0f;
+    float y = 120.0f;
     int index = 0;
     for (const LanguageChoice& choice : kLanguages) {
         engine::Button* button = SpriteButton(choice.language, languageDialogue, Vec2{0.0f, y}, Vec2{520.0f, 110.0f},
@@ -143,7 +143,7 @@ SettingsPanel BuildSettingsPanel(SceneObject& canvas) {
             }
         });
         language->DiffLanguagesBtn.push_back(button);
-        y -= 150.0f;
+        y -= 160.0f;
         ++index;
     }
     engine::Button* closeLanguage = SpriteButton("CloseButton", languageDialogue, Vec2{430.0f, 400.0f},

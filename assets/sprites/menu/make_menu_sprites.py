@@ -60,14 +60,25 @@ def stroke(width=6):
 
 # ---- shared pictures -------------------------------------------------------
 
+def zigzag(x0, y, width, steps, height):
+    step = width / steps
+    d = f"M{x0:.1f} {y:.1f}"
+    for i in range(steps):
+        d += f" l{step:.1f} {height if i % 2 == 0 else -height:.1f}"
+    return d
+
+
 def crepe(cx, cy, r):
-    return (f'  <ellipse cx="{cx}" cy="{cy}" rx="{r}" ry="{r * 0.55}" fill="{CREPE}" {stroke()}/>\n'
-            f'  <path d="M{cx - r * 0.6} {cy - r * 0.1} l{r * 0.3} {r * 0.15} l{r * 0.3} {-r * 0.15} l{r * 0.3} {r * 0.15} '
-            f'l{r * 0.3} {-r * 0.15}" fill="none" stroke="#6B3E26" stroke-width="10" stroke-linecap="round" '
-            'stroke-linejoin="round"/>\n'
-            f'  <circle cx="{cx - r * 0.35}" cy="{cy + r * 0.2}" r="{r * 0.1}" fill="#4B5BD6" {stroke(3)}/>\n'
-            f'  <circle cx="{cx - r * 0.15}" cy="{cy + r * 0.26}" r="{r * 0.1}" fill="#4B5BD6" {stroke(3)}/>\n'
-            f'  <path d="M{cx + r * 0.2} {cy + r * 0.3} a{r * 0.16} {r * 0.16} 0 0 1 {r * 0.32} 0 z" fill="#E8424F" {stroke(3)}/>\n')
+    """A cooked crepe with a chocolate drizzle, a blueberry cluster and a strawberry slice."""
+    body = f'  <ellipse cx="{cx}" cy="{cy}" rx="{r}" ry="{r * 0.55}" fill="{CREPE}" {stroke()}/>\n'
+    for dy in (-0.22, 0.02):
+        body += (f'  <path d="{zigzag(cx - r * 0.75, cy + r * dy, r * 1.5, 9, r * 0.09)}" fill="none" stroke="#6B3E26" '
+                 'stroke-width="8" stroke-linecap="round" stroke-linejoin="round"/>\n')
+    for bx, by in ((0.28, 0.22), (0.42, 0.2), (0.35, 0.33)):
+        body += f'  <circle cx="{cx + r * bx:.1f}" cy="{cy + r * by:.1f}" r="{r * 0.085:.1f}" fill="#4B5BD6" {stroke(3)}/>\n'
+    body += (f'  <path d="M{cx - r * 0.5:.1f} {cy + r * 0.34:.1f} a{r * 0.16:.1f} {r * 0.16:.1f} 0 0 1 {r * 0.32:.1f} 0 z" '
+             f'fill="#E8424F" {stroke(3)}/>\n')
+    return body
 
 
 def cup(cx, cy, s):
@@ -89,7 +100,6 @@ def awning(w, y, h, stripes):
         colour = RED if i % 2 == 0 else "#FFFFFF"
         cx = i * sw + sw / 2
         out += f'  <path d="M{i * sw:.1f} {y + h} a{sw / 2:.1f} {sw / 3:.1f} 0 0 0 {sw:.1f} 0 z" fill="{colour}"/>\n'
-    out += f'  <line x1="0" y1="{y + h}" x2="{w}" y2="{y + h}" stroke="{OUTLINE}" stroke-width="4" stroke-opacity="0.4"/>\n'
     return out
 
 
@@ -186,21 +196,23 @@ def map_background():
              f'  <path d="M200 0 C300 300 150 500 420 700 S900 640 1100 400 S1600 200 1920 260" fill="none" stroke="#FFFFFF" stroke-width="6" stroke-dasharray="30 30"/>\n')
     # trees
     for cx, cy in ((120, 420), (560, 180), (720, 520), (1340, 600), (1760, 520), (1500, 120), (900, 140)):
-        body += (f'  <rect x="{cx - 8}" y="{cy}" width="16" height="40" fill="{WOOD_DARK}"/>\n'
-                 f'  <circle cx="{cx}" cy="{cy - 10}" r="44" fill="{GREEN}" {stroke(5)}/>\n')
+        body += (f'  <rect x="{cx - 9}" y="{cy}" width="18" height="46" fill="{WOOD_DARK}" {stroke(4)}/>\n'
+                 f'  <circle cx="{cx}" cy="{cy - 24}" r="42" fill="{GREEN}" {stroke(5)}/>\n')
     # the breakfast house
-    body += (f'  <rect x="1040" y="250" width="260" height="180" fill="{CREAM}" {stroke()}/>\n'
-             f'  <path d="M1020 260 L1170 150 L1320 260 z" fill="{RED}" {stroke()}/>\n'
-             f'  <rect x="1140" y="340" width="60" height="90" fill="{WOOD}" {stroke(4)}/>\n'
-             f'  <rect x="1065" y="300" width="55" height="45" fill="{SKY}" {stroke(4)}/>\n'
-             f'  <rect x="1225" y="300" width="55" height="45" fill="{SKY}" {stroke(4)}/>\n')
+    hx = 1300
+    body += (f'  <rect x="{hx}" y="330" width="260" height="180" fill="{CREAM}" {stroke()}/>\n'
+             f'  <path d="M{hx - 20} 340 L{hx + 130} 230 L{hx + 280} 340 z" fill="{RED}" {stroke()}/>\n'
+             f'  <rect x="{hx + 100}" y="420" width="60" height="90" fill="{WOOD}" {stroke(4)}/>\n'
+             f'  <rect x="{hx + 25}" y="380" width="55" height="45" fill="{SKY}" {stroke(4)}/>\n'
+             f'  <rect x="{hx + 185}" y="380" width="55" height="45" fill="{SKY}" {stroke(4)}/>\n')
+    body += crepe(hx + 130, 300, 34)
     return body
 
 
 def level_button(done):
     face = GREEN if done else ORANGE
     edge = GREEN_DARK if done else ORANGE_DARK
-    return button(200, 150, face, edge)
+    return button(200, 130, face, edge)
 
 
 def check_mark(size=64):
@@ -246,7 +258,7 @@ def switch_button(picture, on):
 
 
 def discard_button(selected):
-    face, edge = (BLUE, "#1F78C1") if selected else (NEUTRAL, NEUTRAL_DARK)
+    face, edge = (BLUE, "#1F78C1") if selected else (ORANGE, ORANGE_DARK)
     return button(300, 120, face, edge)
 
 
@@ -279,9 +291,9 @@ def main():
     write(HERE, "progress_back", 900, 64, progress_back())
     write(HERE, "progress_fill", 900, 64, progress_fill())
     write(HERE, "map_background", 1920, 1080, map_background())
-    write(HERE, "map_panel", 1000, 640, panel(1000, 640))
-    write(HERE, "level_button", 200, 150, level_button(False))
-    write(HERE, "level_button_done", 200, 150, level_button(True))
+    write(HERE, "map_panel", 1000, 700, panel(1000, 700))
+    write(HERE, "level_button", 200, 130, level_button(False))
+    write(HERE, "level_button_done", 200, 130, level_button(True))
     write(HERE, "check_mark", 64, 64, check_mark())
 
     write(SETTINGS, "panel", 960, 900, panel(960, 900))
