@@ -1,17 +1,25 @@
-// The shortorder executable. The window and automation front end replace this
-// first version, which only runs the engine headless for a number of seconds.
-#include <cstdio>
-#include <cstdlib>
-#include <string>
+// The shortorder executable: reads the command line, registers the game's
+// scenes and hands over to the engine's app runner (window or headless,
+// scenario, dump, screenshot). See docs/automation.md.
+#include <CLI/CLI.hpp>
 
+#include "engine/automation/CommandLineOptions.h"
 #include "engine/core/Engine.h"
+#include "engine/sdl/AppRunner.h"
+#include "scenes/SceneCatalog.h"
 
 int main(int argc, char** argv) {
-    float seconds = 1.0f;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::string(argv[i]) == "--seconds") seconds = std::strtof(argv[i + 1], nullptr);
+    CLI::App app{"Short Order: a restaurant time-management cooking game"};
+    engine::CommandLineOptions options;
+    engine::CommandLineOptions::Register(app, options);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        const int code = app.exit(e);  // prints the help or the problem
+        return code == 0 ? 0 : 2;
+    }
     engine::Engine world;
-    world.RunFor(seconds);
-    std::printf("ran %llu frames\n", static_cast<unsigned long long>(world.GetTime().frameCount));
-    return 0;
+    RegisterGameScenes(world);
+    // The start scene until the loading scene exists.
+    return engine::RunApp(options, world, "TestScene");
 }

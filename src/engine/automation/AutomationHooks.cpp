@@ -1,0 +1,11 @@
+#include "engine/automation/AutomationHooks.h"
+
+namespace engine {
+
+void AutomationHooks::Reset() {
+    setProgressInt = nullptr;
+    setProgressFloat = nullptr;
+    setProgressString = nullptr;
+}
+
+}  // namespace engine

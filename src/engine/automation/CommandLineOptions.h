@@ -1,0 +1,34 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+namespace engine {
+
+// Everything the executable can be told on its command line, in one place.
+// The engine's options are here; a game option is one more field and one
+// more line in Register().
+struct CommandLineOptions {
+    bool headless = false;        // --headless: no window, fast-forward
+    std::string scene;            // --scene NAME: empty starts the default scene
+    std::string dataDir;          // --data-dir DIR
+    std::optional<uint64_t> seed; // --seed N
+    std::string script;           // --script FILE
+    std::string dump;             // --dump FILE, written at the end
+    std::string screenshot;       // --screenshot FILE, PNG taken at the end
+    std::optional<double> seconds;// --seconds S: stop after S seconds of 60 Hz frames
+    int windowWidth = 1280;       // --window-size WxH
+    int windowHeight = 720;
+    bool fullscreen = false;      // --fullscreen
+
+    // Adds the options to `app`, writing into `options` when parsed.
+    static void Register(CLI::App& app, CommandLineOptions& options);
+    // Reads "1280x720"; false when it is not two positive sizes.
+    static bool ParseWindowSize(const std::string& text, int& width, int& height);
+};
+
+}  // namespace engine

@@ -1,0 +1,8 @@
+#include "scenes/SceneCatalog.h"
+
+#include "engine/core/Engine.h"
+#include "scenes/TestScene.h"
+
+void RegisterGameScenes(engine::Engine& world) {
+    world.RegisterScene("TestScene", BuildTestScene);
+}

@@ -1,0 +1,85 @@
+#include <CLI/CLI.hpp>
+#include <gtest/gtest.h>
+
+#include "engine/automation/CommandLineOptions.h"
+
+using engine::CommandLineOptions;
+
+namespace {
+
+// Parses `args` (without the program name) into fresh options.
+bool Parse(std::vector<std::string> args, CommandLineOptions& options, std::string* problem = nullptr) {
+    CLI::App app;
+    CommandLineOptions::Register(app, options);
+    std::reverse(args.begin(), args.end());  // CLI11 takes them last first
+    try {
+        app.parse(args);
+        return true;
+    } catch (const CLI::ParseError& e) {
+        if (problem) *problem = e.what();
+        return false;
+    }
+}
+
+}  // namespace
+
+TEST(CommandLineOptionsTest, EveryOptionLandsInItsField) {
+    CommandLineOptions o;
+    ASSERT_TRUE(Parse({"--headless", "--scene", "BreakFastRes", "--data-dir", "/tmp/so", "--seed", "42", "--dump",
+                       "d.json", "--screenshot", "s.png", "--seconds", "2.5", "--window-size", "800x600",
+                       "--fullscreen"},
+                      o));
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.scene, "BreakFastRes");
+    EXPECT_EQ(o.dataDir, "/tmp/so");
+    EXPECT_EQ(o.seed, 42u);
+    EXPECT_EQ(o.dump, "d.json");
+    EXPECT_EQ(o.screenshot, "s.png");
+    EXPECT_EQ(o.seconds, 2.5);
+    EXPECT_EQ(o.windowWidth, 800);
+    EXPECT_EQ(o.windowHeight, 600);
+    EXPECT_TRUE(o.fullscreen);
+}
+
+TEST(CommandLineOptionsTest, NothingGivenMeansTheDefaults) {
+    CommandLineOptions o;
+    ASSERT_TRUE(Parse({}, o));
+    EXPECT_FALSE(o.headless);
+    EXPECT_TRUE(o.scene.empty());
+    EXPECT_FALSE(o.seed.has_value());
+    EXPECT_FALSE(o.seconds.has_value());
+    EXPECT_EQ(o.windowWidth, 1280);
+    EXPECT_EQ(o.windowHeight, 720);
+}
+
+TEST(CommandLineOptionsTest, BadValuesAreRefused) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--seed", "minus"},         {"--seconds", "-1"},       {"--seconds", "soon"},
+        {"--window-size", "800"},    {"--window-size", "0x600"}, {"--window-size", "800x600x2"},
+        {"--script", "/no/such/file"}, {"--no-such-option"},
+    };
+    for (const auto& args : cases) {
+        CommandLineOptions o;
+        std::string problem;
+        EXPECT_FALSE(Parse(args, o, &problem)) << args[0];
+        EXPECT_FALSE(problem.empty());
+    }
+}
+
+TEST(CommandLineOptionsTest, WindowSizesReadAsWidthByHeight) {
+    const struct {
+        const char* text;
+        bool ok;
+        int w, h;
+    } cases[] = {{"1280x720", true, 1280, 720}, {"640X480", true, 640, 480}, {"1x1", true, 1, 1},
+                 {"x720", false, 0, 0},         {"1280x", false, 0, 0},     {"-5x5", false, 0, 0},
+                 {"20000x10", false, 0, 0},     {"12 80x720", false, 0, 0}};
+    for (const auto& c : cases) {
+        int w = 0, h = 0;
+        EXPECT_EQ(CommandLineOptions::ParseWindowSize(c.text, w, h), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(w, c.w);
+            EXPECT_EQ(h, c.h);
+        }
+    }
+}

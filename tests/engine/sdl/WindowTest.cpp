@@ -1,0 +1,147 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+#include "TestScenePoints.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/Log.h"
+#include "engine/sdl/SdlSystem.h"
+#include "engine/sdl/SdlWindow.h"
+#include "engine/sdl/Surfaces.h"
+#include "engine/ui/SpriteCatalog.h"
+#include "engine/ui/Text.h"
+#include "engine/core/SceneObject.h"
+#include "scenes/SceneCatalog.h"
+
+using engine::Color;
+using engine::SdlWindow;
+using engine::Vec2;
+
+namespace {
+
+bool Near(const Color& a, const char* hex, float tolerance = 0.04f) {
+    const Color b = Color::FromHex(hex);
+    return std::fabs(a.r - b.r) <= tolerance && std::fabs(a.g - b.g) <= tolerance && std::fabs(a.b - b.b) <= tolerance;
+}
+
+std::string Describe(const Color& c) {
+    return "(" + std::to_string(std::lround(c.r * 255)) + ", " + std::to_string(std::lround(c.g * 255)) + ", " +
+           std::to_string(std::lround(c.b * 255)) + ")";
+}
+
+// A real window of the game on SDL's offscreen video driver: no display
+// needed, same drawing as on a desktop.
+class WindowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        sdl_ = new engine::SdlSystem(true);
+    }
+    static void TearDownTestSuite() {
+        delete sdl_;
+        sdl_ = nullptr;
+    }
+    void SetUp() override {
+        ASSERT_TRUE(sdl_->Ok()) << sdl_->Error();
+        engine::SpriteCatalog::ClearCache();
+        RegisterGameScenes(world);
+        ASSERT_TRUE(world.LoadSceneNow("TestScene"));
+        world.Step(1.0f / 60.0f);
+    }
+    void Open(int w, int h) {
+        SdlWindow::Options options;
+        options.width = w;
+        options.height = h;
+        std::string error;
+        ASSERT_TRUE(window.Open(options, error)) << error;
+    }
+    engine::SurfacePtr Capture() {
+        std::string error;
+        engine::SurfacePtr picture = window.Capture(world, error);
+        EXPECT_TRUE(picture) << error;
+        return picture;
+    }
+    Color At(SDL_Surface* picture, Vec2 worldPoint) {
+        const Vec2 out = window.Box().WorldToOutput(worldPoint);
+        return engine::SurfacePixel(picture, static_cast<int>(out.x), static_cast<int>(out.y));
+    }
+
+    engine::Engine world;
+    SdlWindow window;
+
+private:
+    static inline engine::SdlSystem* sdl_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(WindowTest, SquareWindowShowsTheTestSceneBetweenBars) {
+    Open(1000, 1000);
+    engine::SurfacePtr picture = Capture();
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->w, 1000);
+    EXPECT_EQ(picture->h, 1000);
+    for (int y : {5, 100, 210, 790, 900, 995})
+        EXPECT_TRUE(Near(engine::SurfacePixel(picture.get(), 500, y), "#000000")) << "bar row " << y;
+    for (const auto& point : rendertest::kTestScenePoints) {
+        const Color c = At(picture.get(), point.world);
+        EXPECT_TRUE(Near(c, point.hex)) << point.what << ": " << Describe(c) << " is not " << point.hex;
+    }
+}
+
+TEST_F(WindowTest, ResizedWindowKeepsTheCanvasShape) {
+    Open(1000, 1000);
+    SDL_SetWindowSize(window.Handle(), 1200, 400);
+    window.PumpEvents(world);
+    engine::SurfacePtr picture = Capture();
+    ASSERT_TRUE(picture);
+    ASSERT_EQ(picture->w, 1200);
+    ASSERT_EQ(picture->h, 400);
+    // 400 px high: the canvas is 711 px wide, with bars left and right.
+    EXPECT_TRUE(Near(engine::SurfacePixel(picture.get(), 100, 200), "#000000"));
+    EXPECT_TRUE(Near(engine::SurfacePixel(picture.get(), 1100, 200), "#000000"));
+    EXPECT_TRUE(Near(At(picture.get(), {-730, 170}), "#5BBF4A"));
+}
+
+TEST_F(WindowTest, ClickOnTheButtonGoesThroughTheWindowToTheGame) {
+    Open(1000, 1000);
+    // The button's centre, in window points.
+    const Vec2 at = window.Box().WorldToOutput({40, 150});
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = static_cast<int>(at.x);
+        e.button.y = static_cast<int>(at.y);
+        e.button.windowID = SDL_GetWindowID(window.Handle());
+        SDL_PushEvent(&e);
+    }
+    window.PumpEvents(world);
+    const engine::SceneObject* button = world.Find("Canvas/Button");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->GetComponent<engine::Text>()->text, "Pressed 1");
+}
+
+TEST_F(WindowTest, FramesRunTheGameAtSixtyStepsASecond) {
+    Open(640, 360);
+    const uint64_t start = world.GetTime().frameCount;
+    int steps = 0;
+    const Uint64 begin = SDL_GetTicks64();
+    while (steps < 6 && SDL_GetTicks64() - begin < 3000) steps += window.Frame(world);
+    EXPECT_GE(steps, 6);
+    EXPECT_EQ(world.GetTime().frameCount - start, static_cast<uint64_t>(steps));
+    EXPECT_NEAR(world.GetTime().unscaledDeltaTime, 1.0f / 60.0f, 1e-6f) << "every step is exactly 1/60 s";
+}
+
+TEST_F(WindowTest, ClosingTheWindowQuitsTheGame) {
+    Open(640, 360);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    window.PumpEvents(world);
+    EXPECT_TRUE(world.QuitRequested());
+    EXPECT_FALSE(world.HasFocus()) << "the focus-lost hooks ran first";
+}
