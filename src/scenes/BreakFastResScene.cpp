@@ -1,6 +1,7 @@
 #include "scenes/BreakFastResScene.h"
 
 #include <string>
+#include <vector>
 
 #include "economy/GameConstentController.h"
 #include "engine/core/Engine.h"
@@ -10,6 +11,8 @@
 #include "engine/ui/Image.h"
 #include "level/GamingInterfaceController.h"
 #include "level/LevelLibrary.h"
+#include "scenes/BreakfastKitchen.h"
+#include "scenes/CustomerCounter.h"
 #include "scenes/LevelHud.h"
 
 namespace {
@@ -48,14 +51,26 @@ void BuildBreakFastResScene(engine::Scene& scene) {
     Block(background, "Wall", {0.0f, 140.0f}, {1920.0f, 800.0f}, "#FFF4E0");
     Block(background, "Window", {0.0f, 230.0f}, {900.0f, 300.0f}, "#BFE6FF");
     Block(background, "Floor", {0.0f, -400.0f}, {1920.0f, 280.0f}, "#FFD9B0");
-    Block(background, "Counter", {0.0f, -130.0f}, {1920.0f, 90.0f}, "#C98B4F");
-    Block(background, "CounterEdge", {0.0f, -185.0f}, {1920.0f, 20.0f}, "#A86B35");
 
     engine::SceneObject* controllerObject = world.CreateObject("GameController", canvas);
     auto* controller = controllerObject->AddComponent<GamingInterfaceController>();
     controller->liveTableLevel = FirstSubLevel(kSceneName);
 
+    const size_t firstHudObject = canvas->ChildCount();
     BuildLevelHud(*canvas, *controller);
+    std::vector<engine::SceneObject*> hudObjects;
+    for (size_t i = firstHudObject; i < canvas->ChildCount(); ++i) hudObjects.push_back(canvas->Child(i));
+
+    // Customers stand behind the counter, so the counter is drawn after them
+    // and hides their legs; the kitchen sits on the counter.
+    UserController* customers = BuildCustomerCounter(*canvas, {controller->distinationImag.Get()});
+    engine::SceneObject* counter = world.CreateObject("Counter", canvas);
+    Block(counter, "Top", {0.0f, -130.0f}, {1920.0f, 90.0f}, "#C98B4F");
+    Block(counter, "Edge", {0.0f, -185.0f}, {1920.0f, 20.0f}, "#A86B35");
+    BuildBreakfastKitchen(*canvas, customers);
+
+    // The head-up display and the popups stay on top of the restaurant.
+    for (engine::SceneObject* object : hudObjects) object->SetAsLastSibling();
 }
 
 void RegisterBreakFastResScene(engine::Engine& world) { world.RegisterScene(kSceneName, BuildBreakFastResScene); }
