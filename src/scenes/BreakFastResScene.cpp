@@ -14,6 +14,7 @@
 #include "scenes/BreakfastKitchen.h"
 #include "scenes/CustomerCounter.h"
 #include "scenes/LevelHud.h"
+#include "scenes/PersistentManagers.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ void Block(engine::SceneObject* parent, const std::string& name, engine::Vec2 po
 void BuildBreakFastResScene(engine::Scene& scene) {
     engine::Engine& world = engine::Engine::Current();
     engine::HookBatch batch;
+    BuildPersistentManagers();  // when the level is the first scene of the run
 
     engine::SceneObject* canvas = world.CreateObject("Canvas", &scene.Root());
     canvas->size = engine::Vec2{engine::Engine::kCanvasWidth, engine::Engine::kCanvasHeight};

@@ -1,0 +1,40 @@
+#include "scenes/PersistentManagers.h"
+
+#include <filesystem>
+#include <string>
+
+#include "ads/AdsManager.h"
+#include "economy/GameBusinessModel.h"
+#include "energy/GameLivesController.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/DataFolder.h"
+#include "level/LevelLibrary.h"
+#include "persistence/GameProgressSavor.h"
+#include "persistence/GetSaveOldProgress.h"
+#include "shell/MusicAndSoundsController.h"
+
+namespace {
+template <class T>
+void Ensure(T* instance, const char* name) {
+    if (instance != nullptr) return;
+    engine::Engine::Current().CreateObject(name)->AddComponent<T>();
+}
+}  // namespace
+
+void BuildPersistentManagers() {
+    engine::HookBatch batch;
+    Ensure<GameProgressSavor>(GameProgressSavor::instance, "GameProgressSavor");
+    if (GetSaveOldProgress::Instance == nullptr) {
+        auto* migration = engine::Engine::Current().CreateObject("GetSaveOldProgress")->AddComponent<GetSaveOldProgress>();
+        // The old keys name levels by their place in each table's level list.
+        for (const std::string scene : {"BreakFastRes", "BurgerShopRes", "DonutShopRes", "SeaFoodRes"}) {
+            const bool shipped = std::filesystem::exists(engine::DataFolder::AssetPath("levels/" + scene + ".json"));
+            const RestLevels* levels = shipped ? LevelLibrary::Instance().Levels(scene) : nullptr;
+            migration->rests.push_back(levels ? *levels : RestLevels{});
+        }
+    }
+    Ensure<GameBusinessModel>(GameBusinessModel::instance, "GameBusinessModel");
+    Ensure<MusicAndSoundsController>(MusicAndSoundsController::instance, "MusicAndSoundsController");
+    Ensure<AdsManager>(AdsManager::instance, "AdsManager");
+    Ensure<GameLivesController>(GameLivesController::instance, "GameLivesController");
+}
