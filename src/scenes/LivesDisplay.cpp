@@ -97,7 +97,7 @@ LivesDisplay BuildLivesDisplay(SceneObject& canvas, Vec2 position, bool popUpOwn
     counter->unLimitedEnergyViewImage = unlimited;
     counter->gameLivesTimers = PictureNumber("Timer", lives, Vec2{18.0f, 0.0f}, Vec2{180.0f, 70.0f}, 44.0f);
 
-    engine::Button* add = SpriteButton("AddLives", lives, Vec2{150.0f, 0.0f}, Vec2{72.0f, 72.0f}, "lives/button_add");
+    engine::Button* add = SpriteButton("AddLives", lives, Vec2{136.0f, 0.0f}, Vec2{72.0f, 72.0f}, "lives/button_add");
     add->Object().SetActive(false);
     counter->addLivesButton = &add->Object();
     display.addLivesButton = add;
