@@ -1,6 +1,6 @@
 #pragma once
 #include <array>
-#include <atomic>
+#include <mutex>
 #include <cstring>
 #include <memory>
 #include <type_traits>
@@ -24,9 +24,11 @@ private:
 };
 
 // One game event: an ordered list of handlers, each an operation bound to its
-// owning object. Subscribing and unsubscribing build a new list and swap it in
-// with compare-and-swap, so they are safe from any thread; a raise reads the
-// list once and runs it on the calling thread. A handler whose owner is gone
+// owning object. The list is never changed in place: subscribing and
+// unsubscribing copy it, edit the copy and swap it in under a short lock, so
+// they are safe from any thread; a raise takes the current list once (under
+// the same lock) and runs it on the calling thread without holding the lock,
+// so handlers may subscribe and unsubscribe while it runs. A handler whose owner is gone
 // (a destroyed component, or a GameEventOwner that was freed) is skipped and
 // pruned, so nothing ever runs against a dead object.
 //
@@ -71,7 +73,7 @@ public:
     // Runs every handler in subscription order; all have run when it returns.
     // Handlers added during the raise run from the next raise on.
     void Raise() {
-        std::shared_ptr<const List> snapshot = list_.load();
+        std::shared_ptr<const List> snapshot = Snapshot();
         if (!snapshot) return;
         bool sawDead = false;
         for (const Entry& entry : *snapshot) {
@@ -86,7 +88,7 @@ public:
 
     // Number of subscriptions whose owner still lives.
     size_t SubscriberCount() const {
-        std::shared_ptr<const List> snapshot = list_.load();
+        std::shared_ptr<const List> snapshot = Snapshot();
         size_t count = 0;
         if (snapshot)
             for (const Entry& entry : *snapshot) count += entry.OwnerAlive() ? 1 : 0;
@@ -94,13 +96,18 @@ public:
     }
 
     // Drops every subscription (fresh process state for tests).
-    void Clear() { list_.store(nullptr); }
+    void Clear() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        list_.reset();
+    }
 
 private:
     using MethodBytes = std::array<unsigned char, 2 * sizeof(void*)>;
 
     struct Entry {
-        engine::Ref<engine::Component> component;  // set for component owners
+        // A plain handle, not a Ref: copying the list must never be remapped
+        // by a tree copy that happens to be running.
+        engine::HandleId component;                // set for component owners
         std::weak_ptr<const void> token;           // set for GameEventOwner owners
         bool ownedByComponent = false;
         void* object = nullptr;
@@ -110,7 +117,7 @@ private:
 
         bool OwnerAlive() const {
             if (ownedByComponent) {
-                engine::Component* c = component.Get();
+                auto* c = static_cast<engine::Component*>(engine::HandleTable::Resolve(component));
                 return c != nullptr && !c->IsDestroyed();
             }
             return !token.expired();
@@ -136,7 +143,7 @@ private:
         Entry entry;
         if constexpr (std::is_base_of_v<engine::Component, T>) {
             entry.ownedByComponent = true;
-            entry.component = static_cast<const engine::Component*>(object);
+            entry.component = static_cast<const engine::Component*>(object)->Handle();
         } else {
             entry.token = static_cast<const GameEventOwner*>(object)->OwnerToken();
         }
@@ -147,16 +154,19 @@ private:
         return entry;
     }
 
-    // Copy, edit, swap in; retried when another thread swapped first.
+    std::shared_ptr<const List> Snapshot() const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return list_;
+    }
+
+    // Copy, edit, swap in. Only the list pointer is guarded; the lists
+    // themselves are never written once published.
     template <class Edit>
     void Update(Edit edit) {
-        std::shared_ptr<const List> current = list_.load();
-        for (;;) {
-            auto next = current ? std::make_shared<List>(*current) : std::make_shared<List>();
-            if (!edit(*next)) return;
-            std::shared_ptr<const List> replacement = std::move(next);
-            if (list_.compare_exchange_weak(current, replacement)) return;
-        }
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto next = list_ ? std::make_shared<List>(*list_) : std::make_shared<List>();
+        if (!edit(*next)) return;
+        list_ = std::move(next);
     }
 
     void PruneDead() {
@@ -167,5 +177,6 @@ private:
         });
     }
 
-    std::atomic<std::shared_ptr<const List>> list_;
+    mutable std::mutex mutex_;
+    std::shared_ptr<const List> list_;
 };
