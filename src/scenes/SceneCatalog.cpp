@@ -1,8 +1,12 @@
 #include "scenes/SceneCatalog.h"
 
 #include "engine/core/Engine.h"
+#include "scenes/BreakFastResScene.h"
+#include "scenes/ShellScenes.h"
 #include "scenes/TestScene.h"
 
 void RegisterGameScenes(engine::Engine& world) {
     world.RegisterScene("TestScene", BuildTestScene);
+    RegisterShellScenes(world);
+    RegisterBreakFastResScene(world);
 }
