@@ -138,7 +138,9 @@ TEST_F(LivesUserInterfaceTest, RefillingAllLivesCostsFiftyGems) {
         EXPECT_EQ(GBM::Lives(), c.expectedLives);
         EXPECT_EQ(GCC::isShopOpened, c.shopOpened);
         EXPECT_EQ(world->IsSceneLoaded(GCC::gameShopSceneName), c.shopOpened);
-        if (c.shopOpened) EXPECT_FALSE(GCC::ShowBoostDialogue);  // the gem page
+        if (c.shopOpened) {
+            EXPECT_FALSE(GCC::ShowBoostDialogue);  // the gem page
+        }
         EXPECT_EQ(gemDisplays, c.shopOpened ? 0 : 1);
     }
 }
