@@ -31,6 +31,9 @@ SdlSystem::~SdlSystem() {
     if (!ok_) return;
     if (ttfStarted_) TTF_Quit();
     SDL_QuitSubSystem(SDL_INIT_EVENTS | (video_ ? SDL_INIT_VIDEO : 0u));
+    // The last one out lets SDL free what it keeps for the whole process
+    // (the desktop bus connection, hint lists).
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 }  // namespace engine

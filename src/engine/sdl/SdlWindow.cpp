@@ -20,6 +20,11 @@ SdlWindow::~SdlWindow() {
 }
 
 bool SdlWindow::Open(const Options& options, std::string& error) {
+    // Without a real display there is nothing to accelerate: draw in software
+    // straight into the window's memory (and load no graphics driver at all).
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool virtualDisplay = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+    if (virtualDisplay) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -29,9 +34,6 @@ bool SdlWindow::Open(const Options& options, std::string& error) {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, 320, 180);
-    // Without a real display there is nothing to accelerate.
-    const char* driver = SDL_GetCurrentVideoDriver();
-    const bool virtualDisplay = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
     if (!virtualDisplay) {
         Uint32 rendererFlags = SDL_RENDERER_ACCELERATED;
         if (options.vsync) rendererFlags |= SDL_RENDERER_PRESENTVSYNC;

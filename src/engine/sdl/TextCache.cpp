@@ -24,7 +24,7 @@ TextCache::TextCache(SDL_Renderer* renderer, std::string regularFont, std::strin
 
 TextCache::~TextCache() {
     Clear();
-    for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+    for (auto& [key, open] : fonts_) TTF_CloseFont(open.font);
 }
 
 void TextCache::Clear() {
@@ -38,7 +38,10 @@ uint32_t TextCache::Pack(const Color& c) {
 
 TTF_Font* TextCache::Font(int pixelSize, bool bold, int outline) {
     const auto key = std::make_tuple(pixelSize, bold, outline);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    if (auto it = fonts_.find(key); it != fonts_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.font;
+    }
     const std::string& path = bold ? boldPath_ : regularPath_;
     if (failedFonts_.count(path)) return nullptr;
     TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
@@ -49,7 +52,7 @@ TTF_Font* TextCache::Font(int pixelSize, bool bold, int outline) {
     }
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     if (outline > 0) TTF_SetFontOutline(font, outline);
-    fonts_[key] = font;
+    fonts_[key] = {font, frame_};
     return font;
 }
 
@@ -107,6 +110,14 @@ void TextCache::EndFrame() {
         if (frame_ - it->second.lastUsed > kKeepFrames) {
             SDL_DestroyTexture(it->second.line.texture);
             it = lines_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = fonts_.begin(); it != fonts_.end();) {
+        if (frame_ - it->second.lastUsed > kKeepFontFrames) {
+            TTF_CloseFont(it->second.font);
+            it = fonts_.erase(it);
         } else {
             ++it;
         }

@@ -49,6 +49,9 @@ public:
     void EndFrame();
     void Clear();
     size_t LineCount() const { return lines_.size(); }
+    size_t FontCount() const { return fonts_.size(); }
+    // Fonts unused this many frames are closed.
+    static constexpr uint64_t kKeepFontFrames = 600;
     uint64_t RenderedCount() const { return rendered_; }
 
 private:
@@ -62,7 +65,12 @@ private:
     SDL_Renderer* renderer_;
     std::string regularPath_;
     std::string boldPath_;
-    std::map<std::tuple<int, bool, int>, TTF_Font*> fonts_;
+    struct OpenFont {
+        TTF_Font* font = nullptr;
+        uint64_t lastUsed = 0;
+    };
+    // Opened per pixel size; a popup growing in makes many sizes for a moment.
+    std::map<std::tuple<int, bool, int>, OpenFont> fonts_;
     std::unordered_map<std::string, Cached> lines_;
     std::map<std::string, bool> failedFonts_;
     uint64_t frame_ = 0;

@@ -58,6 +58,8 @@ struct FillCase {
     std::vector<std::pair<Vec2, bool>> points;
 };
 
+void PrintTo(const FillCase& c, std::ostream* os) { *os << c.name; }
+
 class FillTest : public RenderTest, public ::testing::WithParamInterface<FillCase> {};
 
 TEST_P(FillTest, DrawsOnlyTheFilledShare) {
@@ -125,6 +127,19 @@ TEST_F(SceneRendererTest, MirroredImageShowsTheOtherEndOfItsSprite) {
     canvas.Render(*world);
     EXPECT_TRUE(Near(At(canvas, {-100, 0}), kBlue));
     EXPECT_TRUE(Near(At(canvas, {100, 0}), kBlack));
+
+    // A radial fill too runs clockwise from the top as the player sees it.
+    image->fillMethod = FillMethod::Radial360;
+    image->fillAmount = 0.25f;
+    for (bool baked : {true, false}) {
+        SCOPED_TRACE(baked ? "baked" : "fan");
+        OffscreenCanvas radial;
+        radial.Scene().Sprites().SetBakeTints(baked);
+        radial.Render(*world);
+        EXPECT_TRUE(Near(At(radial, {100, 100}), kRed));
+        EXPECT_TRUE(Near(At(radial, {-100, 100}), kBlack));
+        EXPECT_TRUE(Near(At(radial, {100, -100}), kBlack));
+    }
 }
 
 TEST_F(SceneRendererTest, RotationTurnsTheDrawingCounterClockwiseAroundThePivot) {

@@ -129,6 +129,10 @@ TEST_F(SpriteCacheTest, TextLinesAreRenderedOnceAndFreedWhenUnused) {
 
     for (uint64_t i = 0; i < TextCache::kKeepFrames + 20; ++i) texts.EndFrame();
     EXPECT_EQ(texts.LineCount(), 0u);
+    EXPECT_GT(texts.FontCount(), 0u);
+    for (uint64_t i = 0; i < TextCache::kKeepFontFrames + 20; ++i) texts.EndFrame();
+    EXPECT_EQ(texts.FontCount(), 0u) << "fonts no text uses any more are closed";
+    EXPECT_NE(texts.Get("Crêpe au chocolat — déjà servie", style).texture, nullptr) << "and opened again when needed";
 }
 
 TEST_F(SpriteCacheTest, MissingFontLogsOnceAndDrawsNoText) {

@@ -145,3 +145,18 @@ TEST_F(WindowTest, ClosingTheWindowQuitsTheGame) {
     EXPECT_TRUE(world.QuitRequested());
     EXPECT_FALSE(world.HasFocus()) << "the focus-lost hooks ran first";
 }
+
+TEST_F(WindowTest, F11TogglesFullScreen) {
+    Open(640, 360);
+    ASSERT_FALSE(window.IsFullscreen());
+    SDL_Event f11{};
+    f11.type = SDL_KEYDOWN;
+    f11.key.keysym.sym = SDLK_F11;
+    f11.key.windowID = SDL_GetWindowID(window.Handle());
+    SDL_PushEvent(&f11);
+    window.PumpEvents(world);
+    EXPECT_TRUE(window.IsFullscreen());
+    SDL_PushEvent(&f11);
+    window.PumpEvents(world);
+    EXPECT_FALSE(window.IsFullscreen());
+}

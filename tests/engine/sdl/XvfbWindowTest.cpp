@@ -22,9 +22,13 @@ bool Near(const engine::Color& a, const char* hex, float tolerance = 0.05f) {
 }
 
 // The game in a real X window (on a virtual X server): the window's own
-// renderer draws, the screenshot is what the window shows.
+// renderer draws, the screenshot is what the window shows. In a sanitizer
+// build the leak report is off for this child only: the X11 GL driver and
+// the desktop bus keep allocations until the process ends (the window code
+// itself is leak-checked by WindowTest on the offscreen driver).
 std::string WindowCommand(const binaryrun::TempFolder& folder, const std::string& extra) {
-    return "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy xvfb-run -a " + Quote(SHORTORDER_BINARY) +
+    return "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" "
+           "xvfb-run -a " + Quote(SHORTORDER_BINARY) +
            " --data-dir " + Quote(folder.File("data")) + " --window-size 1000x1000 " + extra;
 }
 
