@@ -18,6 +18,16 @@ namespace engine {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
+// Beyond these an image or a text is bigger than any screen; drawn at this size.
+constexpr float kMaxSide = 16384.0f;
+constexpr float kMaxFontPixels = 1024.0f;
+// A rectangle this far out or this big comes from broken data, not from a scene.
+constexpr float kNonsense = 1e6f;
+
+bool Sane(float x, float y, float w, float h, float rotation) {
+    auto ok = [](float v) { return std::isfinite(v) && std::fabs(v) < kNonsense; };
+    return ok(x) && ok(y) && ok(w) && ok(h) && std::isfinite(rotation);
+}
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -125,6 +135,11 @@ void SceneRenderer::ApplyClip() {
 
 void SceneRenderer::PushClip(const Rect& rect) {
     const Rect& top = clips_.back();
+    if (!Sane(rect.x, rect.y, rect.w, rect.h, 0.0f)) {
+        clips_.push_back({top.x, top.y, 0.0f, 0.0f});  // a broken viewport shows nothing
+        ApplyClip();
+        return;
+    }
     Rect r;
     r.x = std::max(top.x, rect.x);
     r.y = std::max(top.y, rect.y);
@@ -172,8 +187,10 @@ void SceneRenderer::DrawImage(const SceneObject& object, const Image& image) {
             r = {r.x + (r.w - w) / 2, r.y + (r.h - h) / 2, w, h};
         }
     }
-    const int pixelW = static_cast<int>(std::lround(r.w));
-    const int pixelH = static_cast<int>(std::lround(r.h));
+    // Nonsense from a broken tween or bad data draws nothing rather than everything.
+    if (!Sane(r.x, r.y, r.w, r.h, object.rotation)) return;
+    const int pixelW = static_cast<int>(std::lround(std::min(r.w, kMaxSide)));
+    const int pixelH = static_cast<int>(std::lround(std::min(r.h, kMaxSide)));
     if (pixelW < 1 || pixelH < 1) return;
 
     const Vec2 worldScale = object.WorldScale();
@@ -300,9 +317,12 @@ void SceneRenderer::DrawImage(const SceneObject& object, const Image& image) {
 
 void SceneRenderer::DrawText(const SceneObject& object, const Text& text) {
     if (text.text.empty() || text.color.a <= 0.0f) return;
-    const int pixelSize = static_cast<int>(std::lround(text.fontSize * box_.scale * std::fabs(object.WorldScale().y)));
+    const float size = text.fontSize * box_.scale * std::fabs(object.WorldScale().y);
+    if (!std::isfinite(size) || !std::isfinite(object.rotation)) return;
+    const int pixelSize = static_cast<int>(std::lround(std::min(size, kMaxFontPixels)));
     if (pixelSize < 1) return;
     const Rect r = OutputRect(object);
+    if (!Sane(r.x, r.y, r.w, r.h, object.rotation)) return;
     const Vec2 pivot = box_.WorldToOutput(object.WorldPosition());
 
     std::vector<std::string_view> lines;

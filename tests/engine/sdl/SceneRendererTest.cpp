@@ -1,5 +1,7 @@
 #include <unistd.h>
 
+#include <limits>
+
 #include "RenderFixture.h"
 #include "engine/sdl/SceneRenderer.h"
 #include "engine/ui/ScrollView.h"
@@ -281,5 +283,36 @@ TEST_F(SceneRendererTest, TextDrawsInsideItsRectangleWithItsAlignment) {
         };
         EXPECT_GT(inkAround(c.inkX), 5);
         EXPECT_EQ(inkAround(c.blankX), 0);
+    }
+}
+
+TEST_F(SceneRendererTest, AbsurdSizesAndPositionsNeitherCrashNorFloodTheScreen) {
+    const float nan = std::nanf("");
+    const float huge = 1e30f;
+    struct Case {
+        const char* name;
+        Vec2 position, size;
+        float rotation;
+    };
+    const Case cases[] = {{"not a number", {nan, 0}, {100, 100}, 0},
+                          {"endless size", {0, 0}, {huge, huge}, 0},
+                          {"endless turn", {0, 0}, {100, 100}, std::numeric_limits<float>::infinity()},
+                          {"far away", {huge, -huge}, {100, 100}, 45}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Engine fresh;
+        engine::SceneObject* o = fresh.CreateObject("Odd");
+        o->localPosition = c.position;
+        o->size = c.size;
+        o->rotation = c.rotation;
+        o->AddComponent<engine::Image>()->sprite = "t/white";
+        auto* label = o->AddComponent<engine::Text>();
+        label->text = "Pressed 1";
+        label->fontSize = c.size.x;
+        OffscreenCanvas canvas(640, 360);
+        canvas.Render(fresh);
+        EXPECT_EQ(canvas.Scene().LastStats().images, 0);
+        EXPECT_EQ(canvas.Scene().LastStats().texts, 0);
+        EXPECT_TRUE(Near(canvas.PixelAt(320, 180), kBlack));
     }
 }
