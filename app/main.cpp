@@ -6,6 +6,7 @@
 #include "engine/automation/CommandLineOptions.h"
 #include "engine/core/Engine.h"
 #include "engine/sdl/AppRunner.h"
+#include "automation/GameDumpSections.h"
 #include "scenes/SceneCatalog.h"
 
 int main(int argc, char** argv) {
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     }
     engine::Engine world;
     RegisterGameScenes(world);
-    // The start scene until the loading scene exists.
-    return engine::RunApp(options, world, "TestScene");
+    InstallGameDumpSections();
+    // The game starts in the loading scene, which opens the main menu.
+    return engine::RunApp(options, world, "LoadingScene");
 }

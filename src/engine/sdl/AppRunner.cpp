@@ -1,5 +1,6 @@
 #include "engine/sdl/AppRunner.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 
@@ -36,7 +37,13 @@ int FramesFor(double seconds) { return static_cast<int>(seconds * 60.0 + 0.5); }
 
 int RunApp(const CommandLineOptions& options, Engine& world, const std::string& defaultScene) {
     if (!options.dataDir.empty()) DataFolder::Set(options.dataDir);
-    if (options.seed) Random::Seed(*options.seed);
+    // A player gets a new shuffle every launch; headless runs stay repeatable
+    // (seed 0) unless a seed is given.
+    if (options.seed) {
+        Random::Seed(*options.seed);
+    } else if (!options.headless) {
+        Random::Seed(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    }
 
     Scenario scenario;
     if (!options.script.empty()) {
