@@ -38,7 +38,8 @@ TEST(TestSceneScenarioTest, FailedCheckSaysWhatDifferedAndFails) {
                                             "tap Canvas/Button\n"
                                             "check object Canvas/Button text \"Pressed 5\"\n"
                                             "tap Canvas/Button\n");
-    const auto run = binaryrun::Shell(Headless(folder, "--script " + Quote(script) + " --dump " + Quote(folder.File("dump.json"))));
+    const auto run = binaryrun::Shell(
+        Headless(folder, "--scene TestScene --script " + Quote(script) + " --dump " + Quote(folder.File("dump.json"))));
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_NE(run.output.find("line 2"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("expected \"Pressed 5\", got \"Pressed 1\""), std::string::npos) << run.output;
