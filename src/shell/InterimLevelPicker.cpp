@@ -1,6 +1,8 @@
 #include "shell/InterimLevelPicker.h"
 
 #include "economy/GameConstentController.h"
+#include "energy/GameLivesController.h"
+#include "energy/LivesUserInterface.h"
 #include "engine/platform/Log.h"
 #include "level/LevelLibrary.h"
 #include "shell/MusicAndSoundsController.h"
@@ -19,6 +21,14 @@ void InterimLevelPicker::StartLevel(int levelNo, int subLevelNo) {
     if (!level) {
         engine::Log::Write("Map: " + tableScene + " has no level " + std::to_string(levelNo) + "-" +
                            std::to_string(subLevelNo) + "; nothing was started");
+        return;
+    }
+    if (!GameLivesController::CanPlayLevel()) {
+        if (engine::SceneObject* popUp = livesPopUp.Get()) {
+            LivesUserInterface::ShowPopUp(popUp);
+        } else {
+            engine::Log::Write("Map: no life left to start " + std::to_string(levelNo) + "-" + std::to_string(subLevelNo));
+        }
         return;
     }
     GCC::CurrentLevel = level;

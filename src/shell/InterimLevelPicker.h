@@ -2,6 +2,8 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/SceneObject.h"
 
 // The stand-in map screen's level list: each level button of the breakfast
 // house starts that sub-level through the loading screen, as the real level
@@ -12,8 +14,11 @@ class InterimLevelPicker : public engine::Component {
     ENGINE_COMPONENT(InterimLevelPicker)
 public:
     std::string tableScene = "BreakFastRes";
+    // Shown instead of starting a level when no life is left.
+    engine::Ref<engine::SceneObject> livesPopUp;
 
     void OnFirstRun() override;
-    // Logs and stays on the map when the table has no such sub-level.
+    // Logs and stays on the map when the table has no such sub-level; opens
+    // the lives popup instead when no life is left and energy is not unlimited.
     void StartLevel(int levelNo, int subLevelNo);
 };

@@ -122,14 +122,19 @@ TEST_F(StartupPath, TheStandInMapPlaysItsTrackListsTheBreakfastLevelsAndStartsTh
     // Three levels of three sub-levels in the breakfast house's file.
     for (int level = 1; level <= 3; ++level)
         for (int sub = 1; sub <= 3; ++sub) {
-            const std::string path = "Canvas/LevelList/Level" + std::to_string(level) + "-" + std::to_string(sub);
+            const std::string path =
+                "Canvas/LevelList/Levels/Content/Level" + std::to_string(level) + "-" + std::to_string(sub);
             EXPECT_NE(world->Find(path), nullptr) << path;
         }
 
+    // A new player has only the first level open.
+    Tap("Canvas/LevelList/Levels/Content/Level2-3");
+    EXPECT_EQ(GCC::CurrentLevel, nullptr) << "a locked level does not start";
+
     GCC::liveRestaurantName = 0;
-    Tap("Canvas/LevelList/Level2-3");
+    Tap("Canvas/LevelList/Levels/Content/Level1-3");
     ASSERT_NE(GCC::CurrentLevel, nullptr);
-    EXPECT_EQ(GCC::CurrentLevel->levelNo, 2);
+    EXPECT_EQ(GCC::CurrentLevel->levelNo, 1);
     EXPECT_EQ(GCC::CurrentLevel->subLevelNo, 3);
     EXPECT_EQ(GCC::liveRestaurantName, 1);
     EXPECT_EQ(GCC::liveMapName, GCC::mapOneName);

@@ -66,6 +66,9 @@ public:
     virtual bool IsTapTarget() const { return false; }
     // True when a tap that lands on this component's object must go no further.
     virtual bool BlocksInput() const { return false; }
+    // True when taps outside this object's rectangle must not reach its
+    // children (a scroll view's content that is scrolled out of sight).
+    virtual bool ClipsChildren() const { return false; }
     // Drags: a press that moves further than a few pixels becomes a drag of
     // the nearest component (on the pressed object or above) that handles drags.
     virtual bool HandlesDrags() const { return false; }

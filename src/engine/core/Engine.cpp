@@ -524,11 +524,19 @@ bool IsTapTargetAt(const SceneObject& o, Vec2 world) {
     return target && o.ContainsWorldPoint(world);
 }
 
+bool ClipsOut(const SceneObject& o, Vec2 world) {
+    for (const auto& c : o.Components())
+        if (c->enabled && !c->IsDestroyed() && c->ClipsChildren()) return !o.ContainsWorldPoint(world);
+    return false;
+}
+
 SceneObject* HitInTree(SceneObject& o, Vec2 world) {
     if (!o.ActiveSelf() || o.IsDestroyed()) return nullptr;
-    const auto& children = o.Children();
-    for (size_t i = children.size(); i-- > 0;)
-        if (SceneObject* hit = HitInTree(*children[i], world)) return hit;
+    if (!ClipsOut(o, world)) {
+        const auto& children = o.Children();
+        for (size_t i = children.size(); i-- > 0;)
+            if (SceneObject* hit = HitInTree(*children[i], world)) return hit;
+    }
     return IsTapTargetAt(o, world) ? &o : nullptr;
 }
 }  // namespace

@@ -27,6 +27,7 @@ public:
     Vec2 Velocity() const { return velocity_; }
 
     bool IsTapTarget() const override { return true; }
+    bool ClipsChildren() const override { return clipContent; }
     bool HandlesDrags() const override { return true; }
     void OnDragBegin(Vec2 world) override;
     void OnDrag(Vec2 world, Vec2 delta) override;

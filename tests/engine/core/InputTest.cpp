@@ -114,6 +114,23 @@ TEST_F(InputTest, DragMovesAScrollViewAndIsNoTap) {
     EXPECT_NEAR(scroll->NormalizedPosition().y, 0.5f, 0.01f) << "500 px of a 1000 px range";
 }
 
+TEST_F(InputTest, ItemsScrolledOutOfAListCannotBeTapped) {
+    auto* view = world->CreateObject("list");
+    view->size = {400, 200};
+    auto* scroll = view->AddComponent<ScrollView>();
+    auto* content = world->CreateObject("content", view);
+    content->size = {400, 1000};
+    scroll->content = content;
+    scroll->SetNormalizedPosition({0, 1});  // the top of the list shows
+    int shown = 0, hidden = 0;
+    MakeButton("first", {0, 450}, {300, 80}, &shown, content);   // at the top: inside the view
+    MakeButton("last", {0, -450}, {300, 80}, &hidden, content);  // far below the view
+    world->TapObject(world->Find("list/content/first"));
+    world->TapObject(world->Find("list/content/last"));
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(hidden, 0);
+}
+
 TEST(CanvasTest, CanvasAndWorldCoordinatesRoundTrip) {
     EXPECT_EQ(Engine::CanvasToWorld({960, 540}), (Vec2{0, 0}));
     EXPECT_EQ(Engine::CanvasToWorld({0, 0}), (Vec2{-960, 540}));
