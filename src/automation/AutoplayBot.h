@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "engine/core/Handle.h"
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+class Engine;
+}  // namespace engine
+
+// Plays the breakfast house's current level the way a player does: it looks
+// at the customers' open orders and at the counter, and taps the crepe
+// source, the crepes on the toasters, the toppings, the plates and the cups
+// through the engine's normal input path (Engine::TapObject). It never calls
+// a kitchen or customer operation itself, so everything a tap does in the
+// game (routing to the first free plate, refused toppings, the multi-tap
+// discard) happens to it exactly as to a player.
+//
+// Tap-rate model (TapRate): no two deliberate taps closer than minimumGap; a
+// new opportunity (a crepe done, an order opened, a toaster free) is acted on
+// only once it has been on screen for `reaction` seconds; the taps of one
+// multi-tap gesture (throwing a plate away) are multiTapGap apart. Times are
+// real (unscaled) seconds, and the bot does nothing while play is stopped.
+//
+// What it does, in order of urgency: moves a crepe about to burn to a free
+// plate, moves any cooked crepe to a free plate (which frees the toaster),
+// keeps the toaster busy while crepes are wanted (or a plate is free for a
+// spare), throws away a burnt crepe, serves finished plates and cups to the
+// customers who want them (least patient first), adds the topping that
+// brings the plates closest to the open orders (earliest customer first),
+// and, when stuck, throws away a plate nobody can use by a multi-tap. While a
+// "no trashed item" side target is armed it never throws anything away.
+//
+// Tick() runs between frames: after Engine::Step, or from a frame-end
+// callback (Attach). It makes at most one tap per call (one step of a
+// multi-tap gesture).
+class AutoplayBot {
+public:
+    struct TapRate {
+        float minimumGap = 0.25f;
+        float reaction = 0.4f;
+        float multiTapGap = 0.05f;
+    };
+
+    explicit AutoplayBot(TapRate rate);
+    AutoplayBot();
+
+    // Looks at the level and taps when a tap is due.
+    void Tick();
+    // Makes `world` call Tick at the end of every frame for as long as `bot` lives.
+    static void Attach(engine::Engine& world, const std::shared_ptr<AutoplayBot>& bot);
+
+    const TapRate& Rate() const { return rate_; }
+    int Taps() const { return taps_; }
+    // What the last tap was for ("start crepe", "serve crapeChocolate", ...).
+    const std::string& LastAction() const { return lastAction_; }
+
+private:
+    // One thing the bot could tap now: kind, the tapped object's handle and a detail.
+    using Key = std::tuple<int, uint32_t, uint32_t, int>;
+
+    void Tap(engine::SceneObject* object, const std::string& action, double now);
+
+    TapRate rate_;
+    // When each open opportunity was first seen.
+    std::map<Key, double> firstSeen_;
+    double lastTap_ = -1e9;
+    // A multi-tap in progress: the plate and the taps still to make.
+    engine::Ref<engine::SceneObject> multiTapTarget_;
+    int multiTapsLeft_ = 0;
+    int taps_ = 0;
+    std::string lastAction_;
+};

@@ -1,0 +1,122 @@
+#include "automation/GameAutomationOptions.h"
+
+#include <CLI/CLI.hpp>
+
+#include <charconv>
+#include <iostream>
+#include <memory>
+
+#include "automation/AutoplayBot.h"
+#include "automation/LevelChecker.h"
+#include "automation/LevelOutcome.h"
+#include "engine/automation/CommandLineOptions.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
+#include "level/GamePlayState.h"
+#include "level/LevelLibrary.h"
+#include "level/SubLevels.h"
+
+namespace {
+
+const std::string kBreakfastHouse = "BreakFastRes";
+// A headless autoplay run stops this long (real seconds) after the outcome,
+// so a dump or screenshot shows the end panel fully open.
+constexpr double kAfterOutcome = 1.0;
+// Headless runs without --seconds stop at the latest after this much game
+// time past the level's own length.
+constexpr double kHeadlessSpare = 600.0;
+
+// Prints each level's outcome once, and ends a headless run after it.
+struct OutcomeWatch {
+    bool reported = false;
+    double decidedAt = -1.0;
+    bool quitAfterOutcome = false;
+};
+
+}  // namespace
+
+bool ParseLevelName(const std::string& text, int& levelNo, int& subLevelNo) {
+    const size_t dash = text.find('-');
+    if (dash == std::string::npos || dash == 0 || dash + 1 >= text.size()) return false;
+    int a = 0, b = 0;
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    auto [endA, errorA] = std::from_chars(begin, begin + dash, a);
+    auto [endB, errorB] = std::from_chars(begin + dash + 1, end, b);
+    if (errorA != std::errc() || endA != begin + dash || errorB != std::errc() || endB != end) return false;
+    if (a < 1 || b < 1) return false;
+    levelNo = a;
+    subLevelNo = b;
+    return true;
+}
+
+void RegisterAutomationOptions(CLI::App& app, GameAutomationOptions& o) {
+    app.add_flag("--autoplay", o.autoplay, "The autoplay bot plays the breakfast-house level on screen, by taps");
+    app.add_option("--level", o.level, "Start breakfast-house level N, sub-level M (N-M, e.g. 3-2)")
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                int n = 0, m = 0;
+                return ParseLevelName(text, n, m) ? std::string() : "expected N-M, for example 3-2";
+            },
+            "N-M"));
+    app.add_option("--check-levels", o.checkLevels,
+                   "Play every sub-level of SCENE's table with the autoplay bot and report (e.g. BreakFastRes)");
+    app.add_option("--level-file", o.levelFile, "With --check-levels: check this level file instead of the shipped one")
+        ->check(CLI::ExistingFile);
+    app.add_option("--check-jobs", o.checkJobs, "With --check-levels: sub-levels played at once (default: one per processor)")
+        ->check(CLI::Range(1, 256));
+}
+
+std::optional<int> RunGameAutomation(const GameAutomationOptions& game, engine::CommandLineOptions& options,
+                                     engine::Engine& world) {
+    if (!game.checkLevels.empty()) {
+        LevelChecker::Options check;
+        if (options.seed) check.seed = *options.seed;
+        check.jobs = game.checkJobs;
+        check.dataRoot = options.dataDir;
+        return LevelChecker::Run(game.checkLevels, game.levelFile, check, std::cout);
+    }
+
+    const SubLevels* chosen = nullptr;
+    if (!game.level.empty()) {
+        int levelNo = 0, subLevelNo = 0;
+        if (!ParseLevelName(game.level, levelNo, subLevelNo) ||
+            (chosen = LevelLibrary::Instance().Find(kBreakfastHouse, levelNo, subLevelNo)) == nullptr) {
+            engine::Log::Write("There is no breakfast-house level " + game.level);
+            return 2;
+        }
+        GamePlayState::CurrentLevel = chosen;
+    }
+    if ((chosen || game.autoplay) && options.scene.empty()) options.scene = kBreakfastHouse;
+    if (!game.autoplay) return std::nullopt;
+
+    static std::shared_ptr<AutoplayBot> bot;
+    bot = std::make_shared<AutoplayBot>();
+    AutoplayBot::Attach(world, bot);
+
+    auto watch = std::make_shared<OutcomeWatch>();
+    if (options.headless && !options.seconds) {
+        // The run lasts as long as the level does.
+        const SubLevels* level = chosen;
+        const double length = level && level->IsTimed() ? level->levelTime : LevelChecker::Options{}.customerLevelLimit;
+        options.seconds = length + kHeadlessSpare;
+        watch->quitAfterOutcome = true;
+    }
+    engine::Engine* engineOfRun = &world;
+    world.AddFrameEndCallback([watch, engineOfRun] {
+        const LevelOutcome outcome = LevelOutcome::Read();
+        const double now = engineOfRun->GetTime().unscaledTime;
+        if (!outcome.Decided()) {
+            watch->reported = false;
+        } else if (!watch->reported) {
+            watch->reported = true;
+            watch->decidedAt = now;
+            std::cout << outcome.Line() << "  taps " << (bot ? bot->Taps() : 0) << std::endl;
+        }
+        if (watch->quitAfterOutcome && watch->decidedAt >= 0.0 && now >= watch->decidedAt + kAfterOutcome)
+            engineOfRun->Quit();
+    });
+    return std::nullopt;
+}

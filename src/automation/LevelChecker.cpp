@@ -1,0 +1,317 @@
+#include "automation/LevelChecker.h"
+
+#include <poll.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <sstream>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/Audio.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/SilentAudio.h"
+#include "level/GamePlayState.h"
+#include "level/LevelFileReader.h"
+#include "level/LevelLibrary.h"
+#include "level/RestLevels.h"
+#include "scenes/SceneCatalog.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+// A timed level ends at its countdown; this much more means something is stuck.
+constexpr double kTimedLevelGrace = 120.0;
+
+std::string Name(int levelNo, int subLevelNo) { return std::to_string(levelNo) + "-" + std::to_string(subLevelNo); }
+
+nlohmann::json ToJson(const LevelChecker::Result& r) {
+    const LevelOutcome& o = r.outcome;
+    return {{"state", static_cast<int>(o.state)}, {"levelNo", o.levelNo},   {"subLevelNo", o.subLevelNo},
+            {"kind", o.targetKind},                {"achieved", o.achieved}, {"target", o.target},
+            {"reason", o.reason},                  {"played", r.playedSeconds}, {"taps", r.taps},
+            {"problem", r.problem}};
+}
+
+bool FromJson(const std::string& text, LevelChecker::Result& r) {
+    const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    if (!j.is_object()) return false;
+    try {
+        r.outcome.state = static_cast<LevelOutcome::State>(j.at("state").get<int>());
+        r.outcome.levelNo = j.at("levelNo").get<int>();
+        r.outcome.subLevelNo = j.at("subLevelNo").get<int>();
+        r.outcome.targetKind = j.at("kind").get<std::string>();
+        r.outcome.achieved = j.at("achieved").get<int>();
+        r.outcome.target = j.at("target").get<int>();
+        r.outcome.reason = j.at("reason").get<std::string>();
+        r.playedSeconds = j.at("played").get<double>();
+        r.taps = j.at("taps").get<int>();
+        r.problem = j.at("problem").get<std::string>();
+    } catch (const nlohmann::json::exception&) {
+        return false;
+    }
+    return true;
+}
+
+// A folder of the checker's own; in memory when the machine has one, so the
+// progress store's saves cost no disk writes.
+std::filesystem::path MakeTemporaryRoot() {
+    std::error_code error;
+    std::filesystem::path base = "/dev/shm";
+    if (!std::filesystem::is_directory(base, error) || access(base.c_str(), W_OK) != 0)
+        base = std::filesystem::temp_directory_path(error);
+    std::string pattern = (base / "shortorder-check-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) return {};
+    return pattern;
+}
+
+struct Job {
+    const SubLevels* level = nullptr;
+    size_t subLevel = 0;  // index of its sub-level in table order
+    uint64_t seed = 0;
+    pid_t pid = -1;
+    int pipe = -1;
+    std::string output;
+};
+
+}  // namespace
+
+LevelChecker::Result LevelChecker::PlayOne(const SubLevels& level, const std::string& sceneName,
+                                           const std::string& dataFolder, const Options& options) {
+    Result result;
+    result.outcome.levelNo = level.levelNo;
+    result.outcome.subLevelNo = level.subLevelNo;
+    engine::DataFolder::Set(dataFolder);
+    engine::Random::Seed(options.seed);
+    GamePlayState::CurrentLevel = &level;
+    GamePlayState::sceneToLoad = sceneName;
+
+    auto world = std::make_unique<engine::Engine>();
+    RegisterGameScenes(*world);
+    if (!world->LoadSceneNow(sceneName)) {
+        result.problem = "there is no scene " + sceneName;
+        return result;
+    }
+    AutoplayBot bot(options.rate);
+    const double limit = level.IsTimed() ? level.levelTime + kTimedLevelGrace : options.customerLevelLimit;
+    for (;;) {
+        world->Step(kFrame);
+        if (engine::SilentAudio* silent = engine::Audio::Silent()) silent->Advance(kFrame);
+        bot.Tick();
+        const LevelOutcome outcome = LevelOutcome::Read();
+        if (outcome.state != LevelOutcome::State::NoLevel) result.outcome = outcome;
+        if (outcome.Decided()) break;
+        if (world->GetTime().time > limit) {
+            result.problem = "did not end after " + std::to_string(static_cast<int>(limit)) + " s";
+            break;
+        }
+    }
+    result.playedSeconds = world->GetTime().unscaledTime;
+    result.taps = bot.Taps();
+    world.reset();
+    GamePlayState::CurrentLevel = nullptr;
+    return result;
+}
+
+std::vector<LevelChecker::Result> LevelChecker::PlayAll(const RestLevels& levels, const std::string& sceneName,
+                                                        const Options& options) {
+    std::vector<Job> jobs;
+    size_t subLevels = 0;
+    const int seeds = std::max(1, options.seeds);
+    for (const Level& level : levels.levels)
+        for (const SubLevels& sub : level.subLevels) {
+            for (int s = 0; s < seeds; ++s) {
+                Job job;
+                job.level = &sub;
+                job.subLevel = subLevels;
+                job.seed = options.seed + static_cast<uint64_t>(s);
+                jobs.push_back(std::move(job));
+            }
+            ++subLevels;
+        }
+    std::vector<Result> plays(jobs.size());
+    for (size_t i = 0; i < jobs.size(); ++i) {
+        plays[i].outcome.levelNo = jobs[i].level->levelNo;
+        plays[i].outcome.subLevelNo = jobs[i].level->subLevelNo;
+    }
+
+    std::filesystem::path root = options.dataRoot;
+    const bool temporary = root.empty();
+    if (temporary) root = MakeTemporaryRoot();
+    const int parallel = std::max(1, options.jobs > 0 ? options.jobs : static_cast<int>(std::thread::hardware_concurrency()));
+
+    std::fflush(nullptr);  // nothing buffered may be written twice by the children
+    size_t next = 0;
+    std::vector<size_t> running;
+    auto start = [&](size_t index) {
+        Job& job = jobs[index];
+        const std::filesystem::path folder =
+            root / ("check-" + Name(job.level->levelNo, job.level->subLevelNo) + "-seed" + std::to_string(job.seed));
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+        std::filesystem::create_directories(folder, ignored);
+        int fds[2];
+        if (::pipe(fds) != 0) {
+            plays[index].problem = "could not start (no pipe)";
+            return;
+        }
+        const pid_t pid = fork();
+        if (pid == 0) {
+            ::close(fds[0]);
+            engine::Log::SetEcho(false);
+            Options one = options;
+            one.seed = job.seed;
+            const Result played = PlayOne(*job.level, sceneName, folder.string(), one);
+            const std::string text = ToJson(played).dump();
+            size_t written = 0;
+            while (written < text.size()) {
+                const ssize_t n = ::write(fds[1], text.data() + written, text.size() - written);
+                if (n <= 0) break;
+                written += static_cast<size_t>(n);
+            }
+            ::close(fds[1]);
+            _exit(0);
+        }
+        ::close(fds[1]);
+        if (pid < 0) {
+            ::close(fds[0]);
+            plays[index].problem = "could not start (no process)";
+            return;
+        }
+        job.pid = pid;
+        job.pipe = fds[0];
+        running.push_back(index);
+    };
+
+    while (next < jobs.size() || !running.empty()) {
+        while (next < jobs.size() && static_cast<int>(running.size()) < parallel) start(next++);
+        if (running.empty()) continue;
+        // Read whatever the running children have written; a child is done when its pipe closes.
+        std::vector<pollfd> polls;
+        for (size_t index : running) polls.push_back(pollfd{jobs[index].pipe, POLLIN, 0});
+        if (::poll(polls.data(), polls.size(), -1) < 0) continue;
+        for (size_t i = 0; i < polls.size(); ++i) {
+            if (polls[i].revents == 0) continue;
+            Job& job = jobs[running[i]];
+            char buffer[4096];
+            const ssize_t n = ::read(job.pipe, buffer, sizeof buffer);
+            if (n > 0) {
+                job.output.append(buffer, static_cast<size_t>(n));
+                continue;
+            }
+            ::close(job.pipe);
+            job.pipe = -1;
+            int status = 0;
+            ::waitpid(job.pid, &status, 0);
+            Result& result = plays[running[i]];
+            if (!FromJson(job.output, result)) {
+                result.problem = WIFSIGNALED(status) ? "crashed (signal " + std::to_string(WTERMSIG(status)) + ")"
+                                                     : "ended without a result";
+            }
+        }
+        running.erase(std::remove_if(running.begin(), running.end(), [&](size_t index) { return jobs[index].pipe < 0; }),
+                      running.end());
+    }
+    if (temporary && !root.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(root, ignored);
+    }
+    // Per sub-level the worst play: a lost one, else the smallest margin. The
+    // time played counts every play.
+    std::vector<Result> results(subLevels);
+    std::vector<bool> filled(subLevels, false);
+    std::vector<double> played(subLevels, 0.0);
+    for (size_t i = 0; i < jobs.size(); ++i) {
+        const size_t k = jobs[i].subLevel;
+        const Result& play = plays[i];
+        played[k] += play.playedSeconds;
+        const bool worse = !filled[k] || (results[k].Won() && (!play.Won() || play.outcome.Margin() < results[k].outcome.Margin()));
+        if (worse) results[k] = play;
+        filled[k] = true;
+    }
+    for (size_t k = 0; k < subLevels; ++k) results[k].playedSeconds = played[k];
+    return results;
+}
+
+std::string LevelChecker::Line(const Result& result) {
+    if (result.problem.empty()) return result.outcome.Line();
+    return Name(result.outcome.levelNo, result.outcome.subLevelNo) + " lost  " + result.problem;
+}
+
+std::string LevelChecker::Summary(const std::string& sceneName, const std::vector<Result>& results, double wallSeconds) {
+    int won = 0;
+    double played = 0.0;
+    const Result* tightest = nullptr;
+    for (const Result& r : results) {
+        played += r.playedSeconds;
+        if (!r.Won()) continue;
+        ++won;
+        if (tightest == nullptr || r.outcome.Margin() < tightest->outcome.Margin()) tightest = &r;
+    }
+    std::ostringstream line;
+    line << sceneName << ": " << won << " of " << results.size() << " sub-levels won";
+    if (tightest)
+        line << ", smallest margin " << (tightest->outcome.Margin() >= 0 ? "+" : "") << tightest->outcome.Margin() << " ("
+             << Name(tightest->outcome.levelNo, tightest->outcome.subLevelNo) << ")";
+    line.setf(std::ios::fixed);
+    line.precision(0);
+    line << "; " << played << " s of play in ";
+    line.precision(2);
+    line << wallSeconds << " s";
+    if (wallSeconds > 0.0) {
+        line.precision(0);
+        line << " (" << played / wallSeconds << "x real time)";
+    }
+    return line.str();
+}
+
+int LevelChecker::ExitCode(const std::vector<Result>& results) {
+    for (const Result& r : results)
+        if (!r.Won()) return 1;
+    return results.empty() ? 1 : 0;
+}
+
+int LevelChecker::Run(const std::string& sceneName, const std::string& levelFile, const Options& options,
+                      std::ostream& out) {
+    if (LevelLibrary::TableNoOfScene(sceneName) != 1) {
+        out << "The level checker plays the breakfast house (BreakFastRes) only; it cannot play " << sceneName << "\n";
+        return 2;
+    }
+    const RestLevels* levels = nullptr;
+    LevelFileResult read;
+    if (levelFile.empty()) {
+        levels = LevelLibrary::Instance().Levels(sceneName);
+        if (levels == nullptr)
+            for (const LevelIssue& issue : LevelLibrary::Instance().Issues(sceneName)) out << issue.Line() << "\n";
+    } else {
+        read = LevelFileReader::ReadFile(levelFile);
+        for (const LevelIssue& issue : read.Errors()) out << issue.Line() << "\n";
+        if (read.Ok() && read.tableNo != 1)
+            out << levelFile << ": the levels of table " << read.tableNo << ", not of the breakfast house\n";
+        else
+            levels = read.levels.get();
+    }
+    if (levels == nullptr) {
+        out << "No levels to check for " << sceneName << "\n";
+        return 2;
+    }
+    const auto begin = std::chrono::steady_clock::now();
+    const std::vector<Result> results = PlayAll(*levels, sceneName, options);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    for (const Result& r : results) out << Line(r) << "\n";
+    out << Summary(sceneName, results, wall) << "\n";
+    out.flush();
+    return ExitCode(results);
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "automation/AutoplayBot.h"
+#include "automation/LevelOutcome.h"
+
+struct RestLevels;
+struct SubLevels;
+
+// Proves a table's levels winnable: the autoplay bot plays every sub-level
+// headless, each on a fresh data folder (the base kitchen, no upgrades, no
+// boosters, no cupcakes), and the checker reports per sub-level whether it
+// was won, the progress against the target and the margin:
+//
+//     3-2 won  coins 64/50  margin +14
+//     4-1 lost  dishes 11/14  margin -3  (time up)
+//
+// then one summary line. Each play runs in a child process of its own
+// (several at once), so one level cannot leave state behind for the next, and
+// a crash shows as that sub-level's failure.
+class LevelChecker {
+public:
+    struct Options {
+        AutoplayBot::TapRate rate;
+        // Each sub-level is played once per seed, seed, seed + 1, ...; which
+        // customer character comes (and so how long the walks take) is random.
+        // The worst play is the one reported.
+        uint64_t seed = 1;
+        int seeds = 3;
+        // Sub-levels played at once; 0 plays one per processor.
+        int jobs = 0;
+        // Each sub-level's data folder is made fresh under this folder; empty
+        // uses a temporary folder (in memory when the machine has one).
+        std::string dataRoot;
+        // Game seconds after which a customer-count level counts as never ending.
+        double customerLevelLimit = 1800.0;
+    };
+
+    struct Result {
+        LevelOutcome outcome;
+        // Real seconds a player would have spent (popups included), until the
+        // outcome; for a sub-level of PlayAll, all its plays together.
+        double playedSeconds = 0.0;
+        int taps = 0;
+        // Set when the sub-level could not be played to an outcome ("did not end", "crashed ...").
+        std::string problem;
+
+        bool Won() const { return problem.empty() && outcome.state == LevelOutcome::State::Won; }
+    };
+
+    // Plays one sub-level in this process, in an engine of its own, on `dataFolder`.
+    static Result PlayOne(const SubLevels& level, const std::string& sceneName, const std::string& dataFolder,
+                          const Options& options);
+    // Plays every sub-level of `levels` once per seed, each play in a child
+    // process; one result per sub-level (its worst play), in table order.
+    static std::vector<Result> PlayAll(const RestLevels& levels, const std::string& sceneName, const Options& options);
+
+    static std::string Line(const Result& result);
+    // "BreakFastRes: 45 of 45 sub-levels won, smallest margin +3 (7-2); 3120 s of play in 2.1 s (1486x real time)"
+    static std::string Summary(const std::string& sceneName, const std::vector<Result>& results, double wallSeconds);
+    // 0 when every sub-level was won, 1 otherwise.
+    static int ExitCode(const std::vector<Result>& results);
+
+    // The command line's --check-levels: reads the scene's shipped levels (or
+    // `levelFile` when given), plays them all and prints the lines to `out`.
+    // Returns the exit code: 0 all won, 1 one lost, 2 nothing to check (an
+    // unknown table, a broken level file; the reason goes to `out`).
+    static int Run(const std::string& sceneName, const std::string& levelFile, const Options& options,
+                   std::ostream& out);
+};
