@@ -2,6 +2,7 @@
 // A clean world for economy tests: fresh platform services, device
 // preferences and a progress store in a temporary folder, and the play state
 // and flags of GameConstentController at their process-start values.
+#include "support/TempFolder.h"
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
@@ -15,24 +16,6 @@
 #include "persistence/GameProgressSavor.h"
 
 namespace economytest {
-
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "shortorder-economy-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::string& Path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 class EconomyTest : public ::testing::Test {
 protected:

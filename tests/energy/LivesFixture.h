@@ -3,6 +3,7 @@
 // device clock that follows the engine's real time (and can jump, as when
 // the app stays closed), device preferences and a progress store in a
 // temporary folder, and clean play state, events and ad façade.
+#include "support/TempFolder.h"
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
@@ -29,24 +30,6 @@ namespace livestest {
 
 using engine::DateTime;
 using GBM = GameBusinessModel;
-
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "shortorder-lives-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::string& Path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 inline void ResetSharedState() {
     GameEventController::ClearAllSubscriptions();

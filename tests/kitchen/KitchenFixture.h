@@ -3,6 +3,7 @@
 // store, with a stand-in for the customers: it takes any dish listed in
 // `orders` (one order per entry) and records what it took. Everything is
 // driven by taps through the engine's input path and by stepping game time.
+#include "support/TempFolder.h"
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
@@ -49,24 +50,6 @@
 #include "tutorials/RestaurantTutorials.h"
 
 namespace kitchentest {
-
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "shortorder-kitchen-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::string& Path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 inline const ServeItem* Dish(const char* name) { return ServeItemCatalog::Instance().Find(1, name); }
 

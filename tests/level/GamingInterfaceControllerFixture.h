@@ -2,6 +2,7 @@
 // A level scene with only the head-up display, the popups and the level
 // controller (no kitchen, no customers), over a fresh progress store, so the
 // controller's own behaviour can be driven by taps and game events.
+#include "support/TempFolder.h"
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
@@ -25,24 +26,6 @@
 #include "shell/GameEventController.h"
 
 namespace leveltest {
-
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "shortorder-level-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::string& Path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 inline void ResetLevelState() {
     GameEventController::ClearAllSubscriptions();

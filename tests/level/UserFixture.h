@@ -3,6 +3,7 @@
 // its UserController, over a fresh progress store. What the customers report
 // to the level controller goes to a recorder instead, so each call can be
 // counted; no kitchen: dishes are bare objects carrying a ClickServeItem.
+#include "support/TempFolder.h"
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
@@ -35,24 +36,6 @@
 #include "shell/GameEventController.h"
 
 namespace usertest {
-
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "shortorder-user-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::string& Path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 // Every report the customers send to the level controller.
 struct ReportRecorder : UserLevelReport {

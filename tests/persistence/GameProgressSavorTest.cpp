@@ -13,7 +13,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Reachability.h"
 #include "persistence/NrbfStringRecord.h"
-#include "persistence/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 

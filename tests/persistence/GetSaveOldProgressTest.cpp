@@ -8,7 +8,7 @@
 #include "persistence/NrbfStringRecord.h"
 #include "persistence/PrefJson.h"
 #include "persistence/ProgressStore.h"
-#include "persistence/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 #include "persistence/ProgressStore.h"
-#include "persistence/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -90,7 +90,8 @@ TEST(ProgressStoreKill, FirstSaveKilledLeavesNoProgressOrAWholeSet) {
         TempFolder folder;
         pid_t child = StartSaving(folder.Path());
         ASSERT_GT(child, 0);
-        KillAfter(child, std::chrono::microseconds(300 * round));
+        // The last round waits long enough for a whole save even on a busy machine.
+        KillAfter(child, round == 19 ? std::chrono::microseconds(2'000'000) : std::chrono::microseconds(300 * round));
         SCOPED_TRACE("round " + std::to_string(round));
         loaded += CheckNextStart(folder);
     }

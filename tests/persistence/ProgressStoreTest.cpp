@@ -14,7 +14,7 @@
 #include "engine/platform/DevicePreferences.h"
 #include "engine/platform/Log.h"
 #include "persistence/NrbfStringRecord.h"
-#include "persistence/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "engine/platform/Log.h"
-#include "persistence/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Log.h"
-#include "persistence/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 
