@@ -6,6 +6,7 @@
 #include "engine/automation/CommandLineOptions.h"
 #include "engine/core/Engine.h"
 #include "engine/sdl/AppRunner.h"
+#include "automation/GameAutomationOptions.h"
 #include "automation/GameDumpSections.h"
 #include "scenes/SceneCatalog.h"
 
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
     CLI::App app{"Short Order: a restaurant time-management cooking game"};
     engine::CommandLineOptions options;
     engine::CommandLineOptions::Register(app, options);
+    GameAutomationOptions automation;
+    RegisterAutomationOptions(app, automation);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -22,6 +25,8 @@ int main(int argc, char** argv) {
     engine::Engine world;
     RegisterGameScenes(world);
     InstallGameDumpSections();
+    // The level checker runs instead of the app; --level and --autoplay prepare it.
+    if (const auto code = RunGameAutomation(automation, options, world)) return *code;
     // The game starts in the loading scene, which opens the main menu.
     return engine::RunApp(options, world, "LoadingScene");
 }

@@ -360,10 +360,12 @@ std::vector<Candidate> Plan(const KitchenView& k) {
     }
 
     // Throwing a plate away, by a multi-tap: to make room for a crepe about to
-    // burn, or when no plate is free and the plates hold what nobody wants.
+    // burn, or when orders wait, no plate is free (for the next crepe, or the
+    // one done on the toaster) and a plate holds what nobody wants.
     if (!k.noTrash && freePlates == 0) {
         const bool rescue = soonestBurn < kRescueSeconds + 1.0f;
-        const bool stuck = uncovered > 0 && onStoves == 0;
+        const bool crepeWaiting = soonestBurn < 1e9f;
+        const bool stuck = uncovered > 0 && (onStoves == 0 || crepeWaiting);
         int victim = -1;
         for (size_t i = 0; i < k.plates.size() && victim < 0; ++i) {
             const bool wantedNow = k.plates[i].plate->serveIdentifier && Receiver(k, k.plates[i].plate->serveIdentifier);
