@@ -1,0 +1,84 @@
+// The game's automation options on the shortorder command line.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "automation/GameAutomationOptions.h"
+#include "scenarios/BinaryRun.h"
+
+namespace {
+
+using binaryrun::Quote;
+using binaryrun::Shell;
+
+std::string Binary() { return Quote(SHORTORDER_BINARY); }
+
+TEST(AutomationCommandLineTest, AutoplayWinsTheChosenLevelHeadless) {
+    binaryrun::TempFolder data("autoplay");
+    const binaryrun::Run run =
+        Shell(Binary() + " --headless --autoplay --level 1-1 --data-dir " + Quote(data.File("data")));
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("1-1 won  coins "), std::string::npos) << run.output;
+}
+
+TEST(AutomationCommandLineTest, CheckerFailsTheRunWhenASubLevelIsLost) {
+    binaryrun::TempFolder data("check");
+    const std::string file = data.Write("levels.json", R"({
+      "tableNo": 1,
+      "levels": [ { "subLevels": [
+        { "levelTime": 20, "coins": 3, "customerDataList": [ { "serveItems": ["drink"] } ] },
+        { "levelTime": 20, "dishes": 500, "customerDataList": [ { "serveItems": ["drink"] } ] }
+      ] } ]
+    })");
+    const binaryrun::Run run = Shell(Binary() + " --check-levels BreakFastRes --level-file " + Quote(file) +
+                                     " --check-jobs 2 --data-dir " + Quote(data.File("plays")));
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("1-1 won  coins "), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("1-2 lost  dishes "), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("BreakFastRes: 1 of 2 sub-levels won"), std::string::npos) << run.output;
+}
+
+struct BadOption {
+    std::string arguments;
+    std::string message;
+};
+
+class AutomationBadOptionTest : public ::testing::TestWithParam<BadOption> {};
+
+TEST_P(AutomationBadOptionTest, ExitsWithTwoAndSaysWhy) {
+    binaryrun::TempFolder data("badoption");
+    const binaryrun::Run run = Shell(Binary() + " --headless --data-dir " + Quote(data.File("data")) + " " + GetParam().arguments);
+    EXPECT_EQ(run.exitCode, 2) << run.output;
+    EXPECT_NE(run.output.find(GetParam().message), std::string::npos) << run.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, AutomationBadOptionTest,
+                         ::testing::Values(BadOption{"--level 99-1", "There is no breakfast-house level 99-1"},
+                                           BadOption{"--level 3", "expected N-M"},
+                                           BadOption{"--check-levels NoSuchRes", "cannot play NoSuchRes"}));
+
+struct LevelName {
+    std::string text;
+    bool ok;
+    int levelNo;
+    int subLevelNo;
+};
+
+class LevelNameTest : public ::testing::TestWithParam<LevelName> {};
+
+TEST_P(LevelNameTest, ReadsTwoPositiveNumbers) {
+    int levelNo = -1, subLevelNo = -1;
+    EXPECT_EQ(ParseLevelName(GetParam().text, levelNo, subLevelNo), GetParam().ok);
+    if (GetParam().ok) {
+        EXPECT_EQ(levelNo, GetParam().levelNo);
+        EXPECT_EQ(subLevelNo, GetParam().subLevelNo);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, LevelNameTest,
+                         ::testing::Values(LevelName{"3-2", true, 3, 2}, LevelName{"15-3", true, 15, 3},
+                                           LevelName{"0-1", false, 0, 0}, LevelName{"3-", false, 0, 0}, LevelName{"-2", false, 0, 0},
+                                           LevelName{"3-2-1", false, 0, 0}, LevelName{"a-b", false, 0, 0},
+                                           LevelName{"3 -2", false, 0, 0}));
+
+}  // namespace
