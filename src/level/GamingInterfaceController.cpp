@@ -267,6 +267,7 @@ void GamingInterfaceController::RefreshTargetValue(int coin, int dishes, int lik
 }
 
 void GamingInterfaceController::LevelLosseOrWinStateConition() {
+    if (levelEnded_) return;
     if (distinationAchievedValue >= overAllDistinationValue) {
         DislayLavelWinPopUp();
     } else if (stageTimer <= 0) {
@@ -277,6 +278,7 @@ void GamingInterfaceController::LevelLosseOrWinStateConition() {
 }
 
 void GamingInterfaceController::CheckingOtherTragetLevelCondition() {
+    if (levelEnded_) return;
     if (secondChanceUsed) {
         DisplayLevelLosePopUp();
         return;
@@ -341,5 +343,7 @@ void GamingInterfaceController::GrantSweetToUser() {
 }
 
 void GamingInterfaceController::RefreshDimaondVlaue() {
-    SetText(diamoindValueOnExtraBoostDialogue, std::to_string(GameBusinessModel::HardCurrencyGems()));
+    const std::string gems = std::to_string(GameBusinessModel::HardCurrencyGems());
+    SetText(diamoindValueOnExtraBoostDialogue, gems);
+    SetText(diamondAreaText, gems);
 }

@@ -15,6 +15,7 @@ class Image;
 class Text;
 class Button;
 }  // namespace engine
+class GameBoosterUserInterFaceController;
 
 // The one controller of a level scene: reads the current sub-level, shows its
 // target and limit in the head-up display, runs the limit (a countdown of
@@ -109,15 +110,43 @@ public:
     engine::Ref<engine::SceneObject> headOfPOpUp;
     engine::Ref<engine::SceneObject> stopGamePopUp;
     engine::Ref<engine::Text> pausePopUpLevelNumberTxt;
-    // Outcome popups (win, lose, offers, replay): for now each is a panel
-    // with a title text and a button back.
+    // The booster bar, refreshed whenever the pause popup opens.
+    engine::Ref<GameBoosterUserInterFaceController> tableBoosterBar;
+
+    // ---- win popup ----
     engine::Ref<engine::SceneObject> stageCompletes;
+    engine::Ref<engine::Text> achivedCoinTxt_LC;
+    engine::Ref<engine::Text> stageNoText_LC;
+    engine::Ref<engine::Text> chnaceToErnMoreConsTxt;  // "Combo +" and the combo coins
+    engine::Ref<engine::Text> twiceCoinTxt;            // "+" and the double-coins extra
+    engine::Ref<engine::SceneObject> twiceRewardBtn;
+    engine::Ref<engine::Text> twiceRewardAdd;  // counts up after the double reward
+    engine::Ref<engine::SceneObject> gameCOntinueBtn;
+    // Where the continue button stands when it is alone.
+    engine::Ref<engine::SceneObject> levelCompleteContinueBtnPos;
+    engine::Ref<engine::SceneObject> clebrationParticlas;
+    // Shown when the level grants a key.
+    engine::Ref<engine::SceneObject> winKeyReward;
+
+    // ---- lose popup ----
     engine::Ref<engine::SceneObject> gameplayLevelLose;
+    engine::Ref<engine::Text> distinationEarnedTxt_LF;
+    engine::Ref<engine::Text> totalDistinationTxt_LevelFail;
+    engine::Ref<engine::Text> stageNoTxt_LF;
+    engine::Ref<engine::SceneObject> Lf_chefAnimation;
+    // Shows the main target's picture.
+    engine::Ref<engine::Image> loseTargetImage;
+
+    // ---- offers, replay, lives, gems ----
     engine::Ref<engine::SceneObject> otherBoosterPopUp;
-    engine::Ref<engine::Text> otherBoosterPopUpTitle;
-    // Title phrase keys of the offer popup: 0 more customers, 1 more time, 2 second chance.
-    std::vector<std::string> offerTitleStrings;
     engine::Ref<engine::SceneObject> gameRestartPoUp;
+    engine::Ref<engine::SceneObject> zeroLivesPopUp;
+    engine::Ref<engine::SceneObject> diamoindOfferPopUp;
+    engine::Ref<engine::SceneObject> diamondArea;
+    engine::Ref<engine::Text> diamondAreaText;  // the gem total in diamondArea
+    engine::Ref<engine::SceneObject> diamondOfferBg;
+    // The booster bar's purchase popup: while it is open the gem total stays.
+    engine::Ref<engine::SceneObject> purchaseBoosterPopUp;
 
     // ---- hooks ----
     void OnCreated() override;
@@ -153,20 +182,51 @@ public:
     void RefreshCounterDisplay();
 
     // ---- outcome (the end decision's popups) ----
+    // Win: pays nothing yet (continue does), shows coins, combo coins, the
+    // double-coins extra, the key, and the double-reward button when a
+    // rewarded ad is ready.
     void DislayLavelWinPopUp();
     void DisplayLevelTimeUpDialogue();
     void DisplayOutOfUserPopUP();
+    // Lose: takes one life and shows the lose popup (also what declining an
+    // offer does). Runs once per level.
     void DisplayLevelLosePopUp();
     // The second-chance offer after a broken side target (offer 2).
     void DisplaySecondChancePopUp();
-    // Handlers of game events that the outcome popups own.
-    void MoveOneFreUserToRes();
-    void Grant15SecondGameplay();
+    // The double-reward button: asks for a rewarded ad of type DoubleReward.
+    void ClaimDoubleReward();
+    // giveRewrd: the double-reward ad paid.
     void GetDoubleReward();
-    void DismissDimaindOfferPopUp();
+    // The win's continue button, behind the interstitial gate.
+    void ClickOnLevelCompleteContinueBtn();
+    // Credits the win (level progress, key, coins) and goes to the map. Once.
+    void OnClickContinue();
     // Back to the map (or the event map): play resumes, the loading scene is
     // told it comes from a level.
     void LoadHomeMenu();
+    void ClickOnUpgradeButton();
+    // Leaves a level being played: costs one life.
+    void GoOutFromRestaurant();
+    // The lose popup's replay button, behind the interstitial gate.
+    void ShowReplayDialogue();
+    // Swaps the lose popup for the replay popup.
+    void onRestartClick();
+    // ---- the offers' grants: each closes the offer popup and resumes play
+    // 0.5 s (real time) later ----
+    void MoveThreeUserToRestaturent();
+    void MoveOneFreUserToRes();
+    void GrantMoreTimeToPlayGame();
+    void Grant15SecondGameplay();
+    void GrantSecondToPlayGame();
+    // The gem offer (gems too short for a purchase) and its closing.
+    void ShowGemsOffer();
+    void DismissDimaindOfferPopUp();
+    // The out-of-lives popup.
+    void DisplayLivesPopUp();
+    void DismissLivesPopUp();
+
+    // Whether the win or lose popup has been shown in this level.
+    bool LevelEnded() const { return levelEnded_; }
 
 private:
     void RestaurantDetail();
@@ -177,13 +237,26 @@ private:
     void BeginStageTimer();
     void UnshowDestinationPopUp();
     void FlyIconToHud(engine::Image* source, engine::Image* hudTarget);
-    void FillOfferPopUp(int offer);
+    void ShowPausePopUp();
     void CloseOfferAndResume();
+    void GrantExtraSeconds(int seconds);
+    void ContinueAtOnce();
+    engine::Routine DoubleRewardCountRoutine(int from, int to);
+    // One life, through the energy accessor; never below none.
+    static void TakeOneLife();
+    std::string LevelLabel() const;
+    engine::Routine ShowContinueLaterRoutine();
     engine::Routine StageTimerRoutine();
     engine::Routine DestinationPopUpRoutine();
     engine::Routine DelayedResumeRoutine();
     engine::Routine SelfServeCheckRoutine();
 
     bool subscribed_ = false;
+    bool levelEnded_ = false;
+    bool continued_ = false;
+    bool leaving_ = false;
+    bool won_ = false;
+    bool doubleRewarded_ = false;
+    bool replayOpened_ = false;
     engine::RoutineHandle stageTimerRoutine_;
 };

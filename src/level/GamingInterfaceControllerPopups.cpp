@@ -1,9 +1,9 @@
 // The level controller's popups: the target popup at the start, the popup
-// show and close animations, the pause popup and the end decision's popups.
+// show and close animations, the pause popup and the interstitial around it.
 #include <string>
 
 #include "ads/AdsManager.h"
-#include "boosters/GameBoosterController.h"
+#include "boosters/GameBoosterUserInterFaceController.h"
 #include "economy/GameBusinessModel.h"
 #include "economy/GameConstentController.h"
 #include "engine/core/Engine.h"
@@ -24,10 +24,6 @@ constexpr float kPopUpSeconds = 0.5f;
 
 void PlaySound(const std::string& name) {
     if (MusicAndSoundsController::instance) MusicAndSoundsController::instance->Play(name);
-}
-
-void StopMusic() {
-    if (MusicAndSoundsController::instance) MusicAndSoundsController::instance->StopMusic();
 }
 
 }  // namespace
@@ -146,7 +142,7 @@ void GamingInterfaceController::CloseDialogue(engine::SceneObject* dialogue) {
 void GamingInterfaceController::DisplayGameStopPopUp() {
     AdsManager& ads = AdsManager::Instance();
     if (!ads.isIntersititialAdLoaded(AdsType::admobAds)) {
-        DisplayPopUp(stopGamePopUp.Get());
+        ShowPausePopUp();
         ads.LoadInterstitial(AdsType::admobAds);
         return;
     }
@@ -164,123 +160,20 @@ void GamingInterfaceController::DisplayGameStopPopUp() {
 void GamingInterfaceController::ActionsOnInterstitialAdClosed() {
     if (afterGameStop) {
         afterGameStop = false;
-        DisplayPopUp(stopGamePopUp.Get());
+        ShowPausePopUp();
     } else if (afterStageFialed) {
         afterStageFialed = false;
-        // The replay popup's own content comes with the outcome popups.
-        DisplayPopUp(gameRestartPoUp.Get());
+        onRestartClick();
     } else if (afterStagCompletes) {
         afterStagCompletes = false;
-        LoadHomeMenu();
+        OnClickContinue();
     }
 }
 
-// ---------------------------------------------------------------------------
-// End decision popups. For now each is a panel with a title and one button:
-// the win and lose panels lead back to the map, an offer's button declines it
-// (which loses the level). Rewards, boosters, gems, lives and the replay are
-// not offered yet.
-
-void GamingInterfaceController::DislayLavelWinPopUp() {
-    StopGamePlay();
-    StopMusic();
-    PlaySound(GCC::LevelCompletedSound);
-    DisplayPopUp(stageCompletes.Get());
+void GamingInterfaceController::ShowPausePopUp() {
+    // The booster bar in the pause popup shows the stock of now.
+    if (tableBoosterBar) tableBoosterBar->UpdateBoosterCondition();
+    DisplayPopUp(stopGamePopUp.Get());
 }
 
-void GamingInterfaceController::DisplayLevelTimeUpDialogue() {
-    if (extraTimeBoostUsed) {
-        DisplayLevelLosePopUp();
-        return;
-    }
-    extraTimeBoostUsed = true;
-    StopGamePlay();
-    FillOfferPopUp(1);
-    DisplayPopUp(otherBoosterPopUp.Get());
-}
 
-void GamingInterfaceController::DisplayOutOfUserPopUP() {
-    if (customerBoostUsed) {
-        DisplayLevelLosePopUp();
-        return;
-    }
-    customerBoostUsed = true;
-    StopGamePlay();
-    FillOfferPopUp(0);
-    DisplayPopUp(otherBoosterPopUp.Get());
-}
-
-void GamingInterfaceController::DisplaySecondChancePopUp() {
-    FillOfferPopUp(2);
-    DisplayPopUp(otherBoosterPopUp.Get());
-}
-
-void GamingInterfaceController::FillOfferPopUp(int offer) {
-    if (otherBoosterPopUpTitle && offer >= 0 && static_cast<size_t>(offer) < offerTitleStrings.size())
-        otherBoosterPopUpTitle->SetText(engine::Localisation::Translate(offerTitleStrings[static_cast<size_t>(offer)]));
-}
-
-void GamingInterfaceController::DisplayLevelLosePopUp() {
-    StopGamePlay();
-    StopMusic();
-    PlaySound(GCC::LevelFailedSound);
-    engine::Ref<GamingInterfaceController> self(this);
-    auto showLose = [self] {
-        if (self) self->DisplayPopUp(self->gameplayLevelLose.Get());
-    };
-    if (otherBoosterPopUp && otherBoosterPopUp->ActiveSelf()) {
-        engine::Ref<engine::SceneObject> offer = otherBoosterPopUp;
-        engine::Tweens::Scale(otherBoosterPopUp.Get(), 0.0f, kPopUpSeconds)
-            .SetEase(engine::Ease::InBack)
-            .SetRealtime()
-            .OnComplete([offer, showLose] {
-                if (offer) offer->SetActive(false);
-                showLose();
-            });
-    } else {
-        showLose();
-    }
-}
-
-void GamingInterfaceController::CloseOfferAndResume() {
-    CloseDialogue(otherBoosterPopUp.Get());
-    ResumeGameWithDialogueCloseDelay();
-}
-
-void GamingInterfaceController::MoveOneFreUserToRes() {
-    CloseOfferAndResume();
-    if (UserController::instance) UserController::instance->MoveOneExtraUser();
-    stageCounterIndication = 1;
-    RefreshCounterDisplay();
-}
-
-void GamingInterfaceController::Grant15SecondGameplay() {
-    CloseOfferAndResume();
-    stageTimer = 15;
-    stageCounterIndication = 15;
-    BeginStageTimer();
-    RefreshCounterDisplay();
-}
-
-void GamingInterfaceController::GetDoubleReward() {
-    if (GCC::currentActiveReward != RewardType::DoubleReward || GCC::rewardSet) return;
-    GCC::rewardSet = true;
-    int coins = 2 * overAllCoinAchieved;
-    if (UserController::instance) coins += UserController::instance->totalComboSoftCuurencyAchieved;
-    if (GameBoosterController::user_Sara_TwiceCoins_Booster_Active_Dy) coins += twiceCoinsValueArea;
-    GameBusinessModel::SoftCurrencyCoins(coins);
-}
-
-void GamingInterfaceController::DismissDimaindOfferPopUp() {
-    // The gem offer comes with the store; there is nothing open to dismiss yet.
-}
-
-void GamingInterfaceController::LoadHomeMenu() {
-    engine::Engine::Current().SetTimeScale(1.0f);
-    GCC::gamePaused = false;
-    GCC::isLoadingSceneOpenFromGamePlay = true;
-    if (GCC::isEventMapPlayed)
-        GCC::LoadScene(GCC::CurrentActiveEventName, true);
-    else
-        GCC::LoadScene(GCC::liveMapName, false);
-}

@@ -10,7 +10,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputBlocker.h"
 #include "engine/ui/Text.h"
+#include "boosters/TableGameBoosterUserInterFaceController.h"
 #include "level/GamingInterfaceController.h"
+#include "scenes/BoosterBar.h"
+#include "scenes/OutcomePopups.h"
 
 using engine::Color;
 using engine::SceneObject;
@@ -113,7 +116,6 @@ void BuildLevelHud(SceneObject& canvas, GamingInterfaceController& controller) {
     c->stageCounterDesStrings_TD = {"Seconds to play", "Customers to serve"};
     c->distinationDesStrings = {"Coins to earn", "Dishes to serve", "Likes to collect"};
     c->stageSideTargetDesStrings_TD = {"No angry customer", "Burn nothing", "Throw nothing away"};
-    c->offerTitleStrings = {"Out of customers!", "Time is up!", "Side target missed!"};
 
     // ---- head-up display: a bar along the top of the canvas ----
     SceneObject* hud = Node("HUD", &canvas, Vec2{0.0f, 470.0f}, Vec2{1920.0f, 140.0f});
@@ -185,37 +187,30 @@ void BuildLevelHud(SceneObject& canvas, GamingInterfaceController& controller) {
     c->stageSideTargetDesText_TD = sideRow.description;
     c->otherTargetData_TD = sideRow.icon->Owner()->Parent();
 
-    // ---- pause popup ----
-    SceneObject* pausePopUp = Panel("PausePopUp", &canvas, Vec2{720.0f, 520.0f}, "Paused");
+    // ---- pause popup: resume or leave, and the boosters to switch while paused ----
+    SceneObject* pausePopUp = Panel("PausePopUp", &canvas, Vec2{1120.0f, 760.0f}, "Paused");
     c->stopGamePopUp = pausePopUp;
-    c->pausePopUpLevelNumberTxt = Label("Level", pausePopUp, Vec2{0.0f, 40.0f}, Vec2{600.0f, 70.0f}, "", 44.0f, true);
-    engine::Button* resume =
-        ButtonNode("ResumeButton", pausePopUp, Vec2{0.0f, -130.0f}, Vec2{340.0f, 120.0f}, "popup/button_green", Phrase("Resume"));
+    c->pausePopUpLevelNumberTxt = Label("Level", pausePopUp, Vec2{0.0f, 215.0f}, Vec2{600.0f, 70.0f}, "", 44.0f, true);
+    Label("BoostersTitle", pausePopUp, Vec2{0.0f, 130.0f}, Vec2{900.0f, 50.0f}, Phrase("Boosters"), 34.0f, false);
+    engine::Button* resume = ButtonNode("ResumeButton", pausePopUp, Vec2{-200.0f, -245.0f}, Vec2{340.0f, 120.0f},
+                                        "popup/button_green", Phrase("Resume"));
     engine::Ref<SceneObject> pauseRef(pausePopUp);
     resume->AddListener([self, pauseRef] {
         if (self) self->CloseDialogue(pauseRef.Get());
     });
     resume->AddPersistentListener(c, &GamingInterfaceController::ResumeGameWithDialogueCloseDelay);
+    // Leaving a level costs a life.
+    engine::Button* leave = ButtonNode("LeaveButton", pausePopUp, Vec2{200.0f, -245.0f}, Vec2{340.0f, 120.0f},
+                                       "popup/button_orange", Phrase("Leave level"));
+    leave->AddPersistentListener(c, &GamingInterfaceController::GoOutFromRestaurant);
+    TableGameBoosterUserInterFaceController* boosterBar = BuildInLevelBoosterBar(*hud, *pausePopUp, Vec2{0.0f, 20.0f});
+    c->tableBoosterBar = boosterBar;
+    c->purchaseBoosterPopUp = boosterBar->purchaseBoostePopUp;
 
-    // ---- end-of-level panels: a title and one button each ----
-    auto endPanel = [&](const std::string& name, const std::string& titleKey, const std::string& buttonKey,
-                        const std::string& buttonSprite, void (GamingInterfaceController::*action)()) {
-        SceneObject* panel = Panel(name, &canvas, Vec2{760.0f, 520.0f}, titleKey);
-        engine::Button* button =
-            ButtonNode("Button", panel, Vec2{0.0f, -130.0f}, Vec2{380.0f, 120.0f}, buttonSprite, Phrase(buttonKey));
-        button->AddPersistentListener(c, action);
-        return panel;
-    };
-    c->stageCompletes = endPanel("WinPopUp", "Level complete!", "Continue", "popup/button_green",
-                                 &GamingInterfaceController::LoadHomeMenu);
-    c->gameplayLevelLose = endPanel("LosePopUp", "Level failed", "Back to map", "popup/button_orange",
-                                    &GamingInterfaceController::LoadHomeMenu);
-    SceneObject* offer = endPanel("OfferPopUp", "", "No thanks", "popup/button_orange",
-                                  &GamingInterfaceController::DisplayLevelLosePopUp);
-    c->otherBoosterPopUp = offer;
-    c->otherBoosterPopUpTitle = Label("Title", offer, Vec2{0.0f, 190.0f}, Vec2{680.0f, 80.0f}, "", 56.0f, true);
-    c->gameRestartPoUp = endPanel("ReplayPopUp", "Replay", "Back to map", "popup/button_orange",
-                                  &GamingInterfaceController::LoadHomeMenu);
+    // ---- end of the level: win, lose, offers, replay, lives, gem offer ----
+    BuildOutcomePopups(canvas, controller);
+    boosterBar->diamondShwingArea = c->diamondArea;
+    boosterBar->totalDiamondValues = c->diamondAreaText;
 
     // Icons flying from the target popup to the HUD are drawn above everything.
     c->beginPopAnimation = Node("IconFlight", &canvas, Vec2{0.0f, 0.0f}, Vec2{1920.0f, 1080.0f});

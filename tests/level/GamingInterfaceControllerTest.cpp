@@ -310,14 +310,15 @@ TEST_F(LevelControllerTest, SideTargetCodeArmsItsWatchFlagAndItsBreachOffersASec
     struct Case {
         int code;
         bool fire, angry, trash;
-        std::string icon;  // empty: no side target shown
+        std::string icon;   // empty: no side target shown
+        std::string title;  // of the second-chance offer
     };
     const Case cases[] = {
-        {0, false, false, false, ""},
-        {1, true, false, false, "hud/icon_no_burn"},
-        {2, false, true, false, "hud/icon_no_angry"},
-        {3, false, false, true, "hud/icon_no_trash"},
-        {4, false, false, false, ""},  // unknown code: nothing to break
+        {0, false, false, false, "", ""},
+        {1, true, false, false, "hud/icon_no_burn", "An item burned!"},
+        {2, false, true, false, "hud/icon_no_angry", "A customer left angry!"},
+        {3, false, false, true, "hud/icon_no_trash", "An item was thrown away!"},
+        {4, false, false, false, "", ""},  // unknown code: nothing to break
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
@@ -344,7 +345,7 @@ TEST_F(LevelControllerTest, SideTargetCodeArmsItsWatchFlagAndItsBreachOffersASec
         }
         EXPECT_EQ(Shown("OfferPopUp"), hasSide);
         EXPECT_EQ(world->TimeScale(), hasSide ? 0.0f : 1.0f);
-        if (hasSide) EXPECT_EQ(TextOf("OfferPopUp/Title"), "Side target missed!");
+        if (hasSide) EXPECT_EQ(TextOf("OfferPopUp/Title"), c.title);
         EXPECT_FALSE(Shown("LosePopUp"));
     }
 }

@@ -1,0 +1,39 @@
+#include "boosters/BoosterToast.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Tween.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+engine::SceneObject* ShowBoosterToast(engine::SceneObject& at, const std::string& message) {
+    engine::Engine& world = engine::Engine::Current();
+    if (engine::SceneObject* old = at.Find("Toast")) {
+        old->name = "OldToast";
+        world.Destroy(old);
+    }
+    engine::SceneObject* toast = world.CreateObject("Toast", &at);
+    toast->size = engine::Vec2{1000.0f, 110.0f};
+    toast->AddComponent<engine::Image>()->sprite = "popup/toast";
+    engine::SceneObject* textObject = world.CreateObject("Text", toast);
+    textObject->size = engine::Vec2{940.0f, 90.0f};
+    auto* text = textObject->AddComponent<engine::Text>();
+    text->text = message;
+    text->fontSize = 34.0f;
+    text->bold = true;
+    text->color = engine::Color::White();
+
+    toast->localScale = engine::Vec2{0.0f, 0.0f};
+    engine::Ref<engine::SceneObject> ref(toast);
+    engine::Tweens::Scale(toast, 1.0f, 0.25f).SetEase(engine::Ease::OutBack).SetRealtime().OnComplete([ref] {
+        if (!ref) return;
+        engine::Tweens::Scale(ref.Get(), 0.0f, 0.25f)
+            .SetDelay(kBoosterToastSeconds)
+            .SetEase(engine::Ease::InBack)
+            .SetRealtime()
+            .OnComplete([ref] {
+                if (ref) engine::Engine::Current().Destroy(ref.Get());
+            });
+    });
+    return toast;
+}

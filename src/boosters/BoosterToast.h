@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+
+namespace engine {
+class SceneObject;
+}
+
+// A short-lived message over the booster screens (why a booster is locked):
+// a dark pill with white text, made as the child "Toast" of `at`. It pops in
+// over 0.25 s, stays 1.5 s and shrinks away, all in real time, so it shows
+// while play is stopped. A new toast at the same place replaces the old one.
+// Returns the toast object.
+engine::SceneObject* ShowBoosterToast(engine::SceneObject& at, const std::string& message);
+
+// How long a toast stays fully shown, in real seconds.
+inline constexpr float kBoosterToastSeconds = 1.5f;

@@ -1,0 +1,64 @@
+#include "boosters/GameBoostUserInterfaceController.h"
+
+#include "economy/GameBusinessModel.h"
+#include "economy/GameConstentController.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Tween.h"
+#include "engine/platform/Localisation.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "shell/GameEventController.h"
+#include "shell/MusicAndSoundsController.h"
+
+using GBC = GameBoosterController;
+using GCC = GameConstentController;
+
+GameBoostUserInterfaceController::GameBoostUserInterfaceController() {
+    for (int i = 0; i < GBC::kBoosterCount; ++i) boosterDescriptions[static_cast<size_t>(i)] = GBC::DefaultDescription(i);
+}
+
+void GameBoostUserInterfaceController::OnCreated() {
+    GameBoosterUserInterFaceController::OnCreated();
+    purchaseBoostInfo.assign(boosterDescriptions.begin(), boosterDescriptions.end());
+}
+
+void GameBoostUserInterfaceController::DisplayNoBoosterAvailablPpUp() {
+    const size_t index = static_cast<size_t>(boosterAmount);
+    boosterCost = PriceOf(boosterAmount);
+    if (purchaseBoosterGameCost) purchaseBoosterGameCost->SetText(std::to_string(boosterCost));
+    if (purchaseBoosterImage && index < purchaseBoosterPng.size())
+        purchaseBoosterImage->SetSprite(purchaseBoosterPng[index]);
+    if (purchaseBoosterTitle && index < purchaseBoosterTitleListForEchBost.size())
+        purchaseBoosterTitle->SetText(engine::Localisation::Translate(purchaseBoosterTitleListForEchBost[index]));
+    if (purchaseBoostInfoTxt && index < purchaseBoostInfo.size())
+        purchaseBoostInfoTxt->SetText(engine::Localisation::Translate(purchaseBoostInfo[index]));
+    if (amountOfBoosterToUse) amountOfBoosterToUse->SetText("0");
+    if (diamondShwingArea) diamondShwingArea->SetActive(false);
+    if (!purchaseBoostePopUp) return;
+    if (engine::SceneObject* parent = purchaseBoostePopUp->Parent()) parent->SetActive(true);
+    purchaseBoostePopUp->SetActive(true);
+    ShowGemTotal();
+    purchaseBoostePopUp->localScale = engine::Vec2{0.0f, 0.0f};
+    // The gem total comes once the popup has opened.
+    engine::Ref<engine::SceneObject> gemArea = diamondShwingArea;
+    engine::Tweens::Scale(purchaseBoostePopUp.Get(), 1.0f, 0.5f)
+        .SetEase(engine::Ease::OutBack)
+        .SetRealtime()
+        .OnComplete([gemArea] {
+            if (gemArea) gemArea->SetActive(true);
+        });
+}
+
+void GameBoostUserInterfaceController::BoosterPurchaseKa() {
+    if (boosterAmount < 0 || boosterAmount >= GBC::kBoosterCount) return;
+    boosterCost = PriceOf(boosterAmount);
+    if (GameBusinessModel::HardCurrencyGems() < boosterCost) {
+        GCC::LoadShop(false);  // the gem page
+        return;
+    }
+    ChangeValaueOfBooster();
+    if (MusicAndSoundsController::instance) MusicAndSoundsController::instance->Play(GCC::Activate_Booster);
+    BuyThreeForGems();
+    if (amountOfBoosterToUse) amountOfBoosterToUse->SetText(std::to_string(GBC::Stock(boosterAmount)));
+    ChangeValaueOfBooster();
+}

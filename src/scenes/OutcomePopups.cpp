@@ -1,0 +1,236 @@
+#include "scenes/OutcomePopups.h"
+
+#include <string>
+
+#include "economy/GameConstentController.h"
+#include "energy/LivesUserInterface.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputBlocker.h"
+#include "engine/ui/Text.h"
+#include "level/GameReplayPopUpController.h"
+#include "level/GamingInterfaceController.h"
+#include "level/MoreTimeAndMoreUserInterfaceController.h"
+#include "scenes/BoosterBar.h"
+#include "scenes/LivesDisplay.h"
+#include "scenes/MenuWidgets.h"
+
+using engine::Color;
+using engine::SceneObject;
+using engine::Vec2;
+using namespace menuwidgets;
+using C = GamingInterfaceController;
+
+namespace {
+
+const Color kDarkText = Color::FromHex("#3A2A20");
+const Vec2 kCanvas{1920.0f, 1080.0f};
+
+engine::Text* Dark(engine::Text* text) {
+    text->color = kDarkText;
+    return text;
+}
+
+engine::Text* White(engine::Text* text) {
+    text->color = Color::White();
+    text->outline = true;
+    return text;
+}
+
+SceneObject* Panel(const std::string& name, SceneObject* parent, Vec2 size) {
+    SceneObject* panel = &Picture(name, parent, Vec2{0.0f, 0.0f}, size, "popup/panel")->Object();
+    panel->SetActive(false);
+    return panel;
+}
+
+// A dark full-canvas layer that swallows taps, for popups over popups.
+SceneObject* Layer(const std::string& name, SceneObject* parent, float alpha) {
+    SceneObject* layer = Node(name, parent, Vec2{0.0f, 0.0f}, kCanvas);
+    layer->AddComponent<engine::Image>()->color = Color{0.0f, 0.0f, 0.0f, alpha};
+    layer->AddComponent<engine::InputBlocker>();
+    return layer;
+}
+
+engine::Button* Bind(engine::Button* button, C* controller, void (C::*action)()) {
+    button->AddPersistentListener(controller, action);
+    return button;
+}
+
+// ---------------------------------------------------------------------------
+
+void BuildWinPopUp(SceneObject& canvas, C& c) {
+    SceneObject* popUp = Panel("WinPopUp", &canvas, Vec2{920.0f, 740.0f});
+    c.stageCompletes = popUp;
+    SceneObject* confetti = &Picture("Confetti", popUp, Vec2{0.0f, 40.0f}, Vec2{1300.0f, 900.0f}, "popup/confetti")->Object();
+    confetti->SetActive(false);
+    c.clebrationParticlas = confetti;
+    SceneObject* ribbon = &Picture("Ribbon", popUp, Vec2{0.0f, 345.0f}, Vec2{760.0f, 170.0f}, "popup/ribbon")->Object();
+    White(PhraseLabel("Title", ribbon, Vec2{0.0f, 12.0f}, Vec2{560.0f, 90.0f}, "Level complete!", 56.0f, true));
+    c.stageNoText_LC = Dark(PlainLabel("Level", popUp, Vec2{0.0f, 215.0f}, Vec2{600.0f, 60.0f}, "", 44.0f, true));
+
+    SceneObject* coins = Node("Coins", popUp, Vec2{0.0f, 110.0f}, Vec2{500.0f, 110.0f});
+    Picture("Icon", coins, Vec2{-110.0f, 0.0f}, Vec2{100.0f, 100.0f}, "hud/icon_coins");
+    c.achivedCoinTxt_LC = Dark(PlainLabel("Text", coins, Vec2{60.0f, 0.0f}, Vec2{220.0f, 90.0f}, "0", 72.0f, true));
+    c.chnaceToErnMoreConsTxt = Dark(PlainLabel("Combo", popUp, Vec2{0.0f, 22.0f}, Vec2{560.0f, 56.0f}, "", 40.0f, true));
+    c.twiceCoinTxt = Dark(PlainLabel("Twice", popUp, Vec2{0.0f, -38.0f}, Vec2{560.0f, 56.0f}, "", 40.0f, true));
+    SceneObject* key = Node("Key", popUp, Vec2{0.0f, -110.0f}, Vec2{300.0f, 90.0f});
+    Picture("Icon", key, Vec2{-50.0f, 0.0f}, Vec2{84.0f, 84.0f}, "popup/key");
+    Dark(PlainLabel("Text", key, Vec2{50.0f, 0.0f}, Vec2{110.0f, 70.0f}, "+1", 52.0f, true));
+    key->SetActive(false);
+    c.winKeyReward = key;
+
+    engine::Button* twice = Bind(SpriteButton("DoubleRewardButton", popUp, Vec2{-200.0f, -255.0f}, Vec2{380.0f, 120.0f},
+                                              "popup/button_blue"),
+                                 &c, &C::ClaimDoubleReward);
+    Picture("Ad", &twice->Object(), Vec2{-130.0f, 4.0f}, Vec2{80.0f, 80.0f}, "popup/ad_video");
+    White(PhraseLabel("Label", &twice->Object(), Vec2{40.0f, 5.0f}, Vec2{260.0f, 100.0f}, "Double coins", 40.0f, true));
+    twice->Object().SetActive(false);
+    c.twiceRewardBtn = &twice->Object();
+    engine::Text* count = Dark(PlainLabel("DoubleRewardCount", popUp, Vec2{-200.0f, -165.0f}, Vec2{300.0f, 60.0f}, "", 48.0f, true));
+    count->Object().SetActive(false);
+    c.twiceRewardAdd = count;
+    engine::Button* go = Bind(SpriteButton("Button", popUp, Vec2{200.0f, -255.0f}, Vec2{380.0f, 120.0f},
+                                           "popup/button_green", "Continue"),
+                              &c, &C::ClickOnLevelCompleteContinueBtn);
+    c.gameCOntinueBtn = &go->Object();
+    c.levelCompleteContinueBtnPos = Node("ContinuePoint", popUp, Vec2{0.0f, -255.0f}, Vec2{0.0f, 0.0f});
+}
+
+void BuildLosePopUp(SceneObject& canvas, C& c) {
+    SceneObject* popUp = Panel("LosePopUp", &canvas, Vec2{920.0f, 700.0f});
+    c.gameplayLevelLose = popUp;
+    Dark(PhraseLabel("Title", popUp, Vec2{0.0f, 280.0f}, Vec2{800.0f, 90.0f}, "Level failed", 60.0f, true));
+    c.Lf_chefAnimation = &Picture("Chef", popUp, Vec2{-240.0f, 50.0f}, Vec2{260.0f, 300.0f}, "popup/chef_sad")->Object();
+    SceneObject* target = Node("Target", popUp, Vec2{150.0f, 100.0f}, Vec2{420.0f, 110.0f});
+    c.loseTargetImage = Picture("Icon", target, Vec2{-150.0f, 0.0f}, Vec2{96.0f, 96.0f}, "hud/icon_coins");
+    c.distinationEarnedTxt_LF = Dark(PlainLabel("Achieved", target, Vec2{-10.0f, 0.0f}, Vec2{150.0f, 90.0f}, "0", 64.0f, true));
+    c.distinationEarnedTxt_LF->align = engine::TextAlign::Right;
+    c.totalDistinationTxt_LevelFail = Dark(PlainLabel("Total", target, Vec2{140.0f, 0.0f}, Vec2{150.0f, 90.0f}, "/0", 64.0f, true));
+    c.totalDistinationTxt_LevelFail->align = engine::TextAlign::Left;
+    c.stageNoTxt_LF = Dark(PlainLabel("Level", popUp, Vec2{150.0f, -10.0f}, Vec2{420.0f, 60.0f}, "", 44.0f, true));
+    Bind(SpriteButton("ReplayButton", popUp, Vec2{-200.0f, -245.0f}, Vec2{380.0f, 120.0f}, "popup/button_green", "Replay"),
+         &c, &C::ShowReplayDialogue);
+    Bind(SpriteButton("Button", popUp, Vec2{200.0f, -245.0f}, Vec2{380.0f, 120.0f}, "popup/button_orange", "Back to map"),
+         &c, &C::ClickOnUpgradeButton);
+}
+
+void BuildOfferPopUp(SceneObject& canvas, C& c) {
+    SceneObject* popUp = Panel("OfferPopUp", &canvas, Vec2{1000.0f, 740.0f});
+    c.otherBoosterPopUp = popUp;
+    auto* offer = popUp->AddComponent<MoreTimeAndMoreUserInterfaceController>();
+    offer->popUpNameStrings = {"Out of customers!", "Time is up!", "Side target missed!"};
+    offer->secondChanceTitleTxt = {"An item burned!", "A customer left angry!", "An item was thrown away!"};
+    offer->otherBoosterIconSprites = {"boosters/more_customers", "boosters/extra_time", "boosters/second_chance"};
+    offer->otherBoosterLabelStrings = {"+3 customers", "+30 seconds", "Second chance"};
+    offer->freeOfCosteOtherBoostLabelStrings = {"+1 customer", "+15 seconds", "Second chance"};
+    offer->boosterUserNameStrings = {"Three more customers", "One more customer for an ad"};
+    offer->boosterTimerNameStrings = {"Thirty more seconds", "Fifteen more seconds for an ad"};
+    offer->secondChanceNamesStrings = {"Keep playing", "Keep playing for an ad"};
+
+    offer->popUpTitleText = Dark(PlainLabel("Title", popUp, Vec2{0.0f, 300.0f}, Vec2{900.0f, 80.0f}, "", 56.0f, true));
+    offer->boosterNameTxt = Dark(PlainLabel("Name", popUp, Vec2{0.0f, 215.0f}, Vec2{900.0f, 60.0f}, "", 38.0f, false));
+
+    engine::Button* paid = SpriteButton("PaidOption", popUp, Vec2{-230.0f, 10.0f}, Vec2{400.0f, 330.0f}, "popup/option_card");
+    paid->AddPersistentListener(offer, &MoreTimeAndMoreUserInterfaceController::WhenUserClickOnOtherBoosterButton);
+    SceneObject* paidObject = &paid->Object();
+    offer->boosterDetail = paidObject;
+    offer->otherBoosterIconImage = Picture("Icon", paidObject, Vec2{0.0f, 60.0f}, Vec2{160.0f, 160.0f}, "boosters/extra_time");
+    offer->enhancedBoostLabelTxt = Dark(PlainLabel("Label", paidObject, Vec2{0.0f, -50.0f}, Vec2{360.0f, 56.0f}, "", 40.0f, true));
+    SceneObject* price = Node("Price", paidObject, Vec2{0.0f, -120.0f}, Vec2{260.0f, 70.0f});
+    offer->boostDimaondIcon = &Picture("Icon", price, Vec2{-60.0f, 0.0f}, Vec2{64.0f, 64.0f}, "hud/icon_gem")->Object();
+    offer->dimondReqBoosterText = Dark(PlainLabel("Text", price, Vec2{30.0f, 0.0f}, Vec2{140.0f, 64.0f}, "", 48.0f, true));
+    offer->tickMarkBoosterIocns = &Picture("Tick", paidObject, Vec2{165.0f, 130.0f}, Vec2{76.0f, 76.0f}, "boosters/tick")->Object();
+
+    engine::Button* free = SpriteButton("FreeOption", popUp, Vec2{230.0f, 10.0f}, Vec2{400.0f, 330.0f}, "popup/option_card");
+    free->AddPersistentListener(offer, &MoreTimeAndMoreUserInterfaceController::WhenUserClickOnFreeBoosterButton);
+    SceneObject* freeObject = &free->Object();
+    offer->rewardedBoosterDatial = freeObject;
+    Picture("Icon", freeObject, Vec2{0.0f, 60.0f}, Vec2{160.0f, 160.0f}, "popup/ad_video");
+    offer->freeOfCostExtraBoosterTest = Dark(PlainLabel("Label", freeObject, Vec2{0.0f, -50.0f}, Vec2{360.0f, 56.0f}, "", 40.0f, true));
+    offer->tickMarkFreeOfCostBoosterIcons = &Picture("Tick", freeObject, Vec2{165.0f, 130.0f}, Vec2{76.0f, 76.0f}, "boosters/tick")->Object();
+    freeObject->SetActive(false);
+
+    offer->centerPosition = Node("Center", popUp, Vec2{0.0f, 10.0f}, Vec2{0.0f, 0.0f});
+    engine::Button* ok = SpriteButton("OkButton", popUp, Vec2{-200.0f, -265.0f}, Vec2{380.0f, 120.0f}, "popup/button_green", "OK");
+    ok->AddPersistentListener(offer, &MoreTimeAndMoreUserInterfaceController::WhenUserClickOnOKButton);
+    // Declining the offer loses the level.
+    Bind(SpriteButton("Button", popUp, Vec2{200.0f, -265.0f}, Vec2{380.0f, 120.0f}, "popup/button_orange", "No thanks"),
+         &c, &C::DisplayLevelLosePopUp);
+}
+
+void BuildReplayPopUp(SceneObject& canvas, C& c) {
+    SceneObject* popUp = Panel("ReplayPopUp", &canvas, Vec2{1100.0f, 860.0f});
+    c.gameRestartPoUp = popUp;
+    auto* replay = popUp->AddComponent<GameReplayPopUpController>();
+    replay->replayDia = popUp;
+    engine::Text* title = Dark(PhraseLabel("Title", popUp, Vec2{0.0f, 355.0f}, Vec2{900.0f, 80.0f}, "Try again", 56.0f, true));
+    replay->disHead = &title->Object();
+    replay->levelNo = Dark(PlainLabel("Level", popUp, Vec2{0.0f, 280.0f}, Vec2{600.0f, 56.0f}, "", 40.0f, true));
+    SceneObject* target = Node("Target", popUp, Vec2{-90.0f, 185.0f}, Vec2{300.0f, 110.0f});
+    replay->hadafImage = Picture("Icon", target, Vec2{-70.0f, 0.0f}, Vec2{96.0f, 96.0f}, "hud/icon_coins");
+    replay->hadafValue = Dark(PlainLabel("Value", target, Vec2{60.0f, 0.0f}, Vec2{150.0f, 80.0f}, "0", 56.0f, true));
+    replay->sideTargetImg = Picture("SideTarget", popUp, Vec2{150.0f, 185.0f}, Vec2{96.0f, 96.0f}, "hud/icon_no_burn");
+    Dark(PhraseLabel("BoostersTitle", popUp, Vec2{0.0f, 95.0f}, Vec2{900.0f, 50.0f}, "Boosters for the replay", 34.0f, false));
+    BuildBoosterButtons(*popUp, *replay, Vec2{0.0f, -15.0f});
+
+    SceneObject* counter = Node("BoostCounter", popUp, Vec2{-430.0f, -180.0f}, Vec2{130.0f, 130.0f});
+    replay->boostCounterImage = Picture("Picture", counter, Vec2{0.0f, 0.0f}, Vec2{110.0f, 110.0f}, "boosters/auto_serve");
+    replay->boostCounter = White(PlainLabel("Text", counter, Vec2{40.0f, -40.0f}, Vec2{70.0f, 50.0f}, "", 40.0f, true));
+    replay->boostCounterImage->Object().SetActive(false);
+    replay->boostCounter->Object().SetActive(false);
+
+    engine::Button* again = SpriteButton("ReplayButton", popUp, Vec2{-200.0f, -320.0f}, Vec2{380.0f, 120.0f}, "popup/button_green");
+    again->AddPersistentListener(static_cast<GameReplayPopUpController*>(replay), &GameReplayPopUpController::RestartLevel);
+    replay->replaytext = White(PlainLabel("Label", &again->Object(), Vec2{0.0f, 5.0f}, Vec2{360.0f, 130.0f}, "", 44.0f, true));
+    engine::Button* map = SpriteButton("MapButton", popUp, Vec2{200.0f, -320.0f}, Vec2{380.0f, 120.0f}, "popup/button_orange", "Back to map");
+    map->AddPersistentListener(static_cast<GameReplayPopUpController*>(replay), &GameReplayPopUpController::LoadToMap);
+}
+
+void BuildZeroLivesPopUp(SceneObject& canvas, C& c) {
+    SceneObject* layer = Layer("ZeroLivesPopUp", &canvas, 0.5f);
+    SceneObject* panel = &Picture("Panel", layer, Vec2{0.0f, 0.0f}, Vec2{900.0f, 620.0f}, "lives/popup_panel")->Object();
+    BuildOutOfLivesPanel(*panel);
+    Bind(SpriteButton("CloseButton", panel, Vec2{420.0f, 280.0f}, Vec2{96.0f, 96.0f}, "lives/button_close"), &c,
+         &C::DismissLivesPopUp);
+    panel->SetActive(false);
+    layer->SetActive(false);
+    c.zeroLivesPopUp = panel;
+}
+
+void BuildGemOffer(SceneObject& canvas, C& c) {
+    SceneObject* group = Node("GemOffer", &canvas, Vec2{0.0f, 0.0f}, kCanvas);
+    SceneObject* backdrop = Layer("Backdrop", group, 0.5f);
+    backdrop->SetActive(false);
+    c.diamondOfferBg = backdrop;
+
+    SceneObject* panel = Panel("Panel", group, Vec2{820.0f, 600.0f});
+    Dark(PhraseLabel("Title", panel, Vec2{0.0f, 215.0f}, Vec2{740.0f, 80.0f}, "Not enough gems", 56.0f, true));
+    Picture("Gems", panel, Vec2{0.0f, 60.0f}, Vec2{260.0f, 190.0f}, "popup/gem_pile");
+    Dark(PhraseLabel("Text", panel, Vec2{0.0f, -85.0f}, Vec2{740.0f, 60.0f}, "Get more gems in the shop.", 34.0f, false));
+    engine::Button* shop = SpriteButton("ShopButton", panel, Vec2{-190.0f, -210.0f}, Vec2{340.0f, 120.0f}, "popup/button_green", "Shop");
+    shop->AddListener([] { GameConstentController::LoadShop(false); });
+    Bind(SpriteButton("CloseButton", panel, Vec2{190.0f, -210.0f}, Vec2{340.0f, 120.0f}, "popup/button_orange", "Close"),
+         &c, &C::DismissDimaindOfferPopUp);
+    c.diamoindOfferPopUp = panel;
+    group->SetActive(false);
+
+    // The gem total over every popup, where the head-up display shows it.
+    SceneObject* gems = &Picture("GemTotal", &canvas, Vec2{560.0f, 470.0f}, Vec2{260.0f, 116.0f}, "hud/panel_small")->Object();
+    Picture("Icon", gems, Vec2{-70.0f, 0.0f}, Vec2{96.0f, 96.0f}, "hud/icon_gem");
+    c.diamondAreaText = White(PlainLabel("Text", gems, Vec2{60.0f, 0.0f}, Vec2{130.0f, 80.0f}, "0", 52.0f, true));
+    gems->SetActive(false);
+    c.diamondArea = gems;
+}
+
+}  // namespace
+
+void BuildOutcomePopups(SceneObject& canvas, GamingInterfaceController& controller) {
+    BuildWinPopUp(canvas, controller);
+    BuildLosePopUp(canvas, controller);
+    BuildOfferPopUp(canvas, controller);
+    BuildReplayPopUp(canvas, controller);
+    BuildZeroLivesPopUp(canvas, controller);
+    BuildGemOffer(canvas, controller);
+}
