@@ -147,14 +147,15 @@ void BuildLevelHud(SceneObject& canvas, GamingInterfaceController& controller) {
     pause->AddPersistentListener(c, &GamingInterfaceController::DisplayGameStopPopUp);
     c->gameOdredoButton = &pause->Object();
 
-    // Cupcake and candy buttons sit at the bottom left, hidden until unlocked.
-    engine::Button* cake = ButtonNode("CakeButton", hud, Vec2{-860.0f, -900.0f}, Vec2{120.0f, 120.0f}, "hud/button_cupcake");
+    // Cupcake and candy buttons stand on the wall right of the customers, clear
+    // of the kitchen, hidden until unlocked.
+    engine::Button* cake = ButtonNode("CakeButton", hud, Vec2{885.0f, -330.0f}, Vec2{120.0f, 120.0f}, "hud/button_cupcake");
     cake->AddPersistentListener(c, &GamingInterfaceController::GrantCakeToUser);
     c->noCake = HudNumber("Count", &cake->Object(), Vec2{40.0f, -40.0f}, Vec2{70.0f, 50.0f}, engine::TextAlign::Center);
     c->noCake->fontSize = 44.0f;
     c->cakeButton = cake;
     cake->Object().SetActive(false);
-    engine::Button* sweet = ButtonNode("SweetButton", hud, Vec2{-720.0f, -900.0f}, Vec2{120.0f, 120.0f}, "hud/button_candy");
+    engine::Button* sweet = ButtonNode("SweetButton", hud, Vec2{885.0f, -470.0f}, Vec2{120.0f, 120.0f}, "hud/button_candy");
     sweet->AddPersistentListener(c, &GamingInterfaceController::GrantSweetToUser);
     c->noSweeet = HudNumber("Count", &sweet->Object(), Vec2{40.0f, -40.0f}, Vec2{70.0f, 50.0f}, engine::TextAlign::Center);
     c->noSweeet->fontSize = 44.0f;
