@@ -7,6 +7,7 @@
 #include "engine/core/Tween.h"
 #include "engine/platform/Localisation.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -140,6 +141,13 @@ void GameBoosterUserInterFaceController::ChangeValaueOfBooster() {
         if (stock < 0) GBC::AddStock(index, -stock);
         if (engine::Text* count = CountOf(index)) count->SetText(std::to_string(stock > 0 ? stock : 0));
     }
+}
+
+std::string GameBoosterUserInterFaceController::User_La_Random_Booster_Wraka() {
+    if (purchaseBoosterPng.empty()) return "";
+    const int index = engine::Random::Range(0, static_cast<int>(purchaseBoosterPng.size()));
+    GBC::AddStock(index, 1);
+    return purchaseBoosterPng[static_cast<size_t>(index)];
 }
 
 // ---------------------------------------------------------------------------

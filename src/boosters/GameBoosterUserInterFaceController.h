@@ -132,6 +132,10 @@ public:
 
     // Stock of 0 or less is stored as 0; shows the five stocks.
     void ChangeValaueOfBooster();
+    // The level list's gift box: one booster drawn uniformly from the
+    // booster pictures is added to the stock; returns its picture (empty,
+    // and nothing added, without pictures).
+    std::string User_La_Random_Booster_Wraka();
 
     // The widgets of one booster (null when not wired).
     engine::Button* ButtonOf(int index) const;

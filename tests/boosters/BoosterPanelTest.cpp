@@ -163,5 +163,27 @@ TEST_F(BoosterPanelTest, TooFewGemsOpenTheShopsGemPageAndBuyNothing) {
     EXPECT_EQ(GBM::HardCurrencyGems(), 39);
 }
 
+TEST_F(BoosterPanelTest, TheGiftBoxAddsOneRandomBoosterAndShowsItsPicture) {
+    Open();
+    const char* pictures[] = {"boosters/auto_serve", "boosters/instant_cook", "boosters/double_coins",
+                              "boosters/combo_extender", "boosters/no_burn"};
+    int drawn[GBC::kBoosterCount] = {};
+    for (int gift = 1; gift <= 100; ++gift) {
+        const std::string picture = panel->User_La_Random_Booster_Wraka();
+        int index = -1;
+        for (int i = 0; i < GBC::kBoosterCount; ++i)
+            if (picture == pictures[i]) index = i;
+        ASSERT_GE(index, 0) << picture;
+        ++drawn[index];
+        int total = 0;
+        for (int i = 0; i < GBC::kBoosterCount; ++i) {
+            EXPECT_EQ(GBC::Stock(i), drawn[i]) << i;
+            total += GBC::Stock(i);
+        }
+        ASSERT_EQ(total, gift);
+    }
+    for (int n : drawn) EXPECT_GT(n, 5);
+}
+
 }  // namespace
 }  // namespace boostertest
