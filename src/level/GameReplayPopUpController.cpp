@@ -125,6 +125,7 @@ void GameReplayPopUpController::LoadToMap() {
     GCC::gamePaused = false;
     // Only the win's continue asks the map for the won-level animation.
     GCC::isLvlEnd = false;
+    GBC::ResetActiveBooster();
     GCC::LoadScene(GCC::liveMapName, false);
 }
 

@@ -202,7 +202,7 @@ public:
     // Credits the win (level progress, key, coins) and goes to the map. Once.
     void OnClickContinue();
     // Back to the map (or the event map): play resumes, the loading scene is
-    // told it comes from a level.
+    // told it comes from a level, the level's boosters are switched off.
     void LoadHomeMenu();
     void ClickOnUpgradeButton();
     // Leaves a level being played: costs one life.

@@ -235,6 +235,8 @@ void GamingInterfaceController::LoadHomeMenu() {
     GCC::isLoadingSceneOpenFromGamePlay = true;
     // Only the win's continue sets it again, after this.
     GCC::isLvlEnd = false;
+    // The boosters of this level end with it (the map starts with none on).
+    GameBoosterController::ResetActiveBooster();
     if (GCC::isEventMapPlayed)
         GCC::LoadScene(GCC::CurrentActiveEventName, true);
     else

@@ -245,8 +245,14 @@ TEST_F(OutcomeTest, OnlyTheWinsContinueAsksTheMapForTheWonLevelAnimation) {
         SetUp();
         GBM::Lives(5);
         GCC::isLvlEnd = true;  // left over from a level won earlier
+        GBC::AmountOfFireProof(1);
+        GBC::SetActive(GBC::kNoBurn, true);  // paid for when the level started
         c.leave();
         EXPECT_EQ(GCC::isLvlEnd, c.isLvlEnd);
+        // Back on the map no booster is on, so the next level charges none
+        // by itself; a replay keeps only what was picked for it.
+        EXPECT_FALSE(GBC::IsActive(GBC::kNoBurn));
+        EXPECT_EQ(GBC::AmountOfFireProof(), 0);
         EXPECT_EQ(5 - GBM::Lives(), c.livesTaken);
         EXPECT_EQ(world->TimeScale(), 1.0f);
         EXPECT_FALSE(GCC::sceneToLoad.empty());  // a scene change was asked for
