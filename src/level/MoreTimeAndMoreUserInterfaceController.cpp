@@ -137,9 +137,10 @@ void MoreTimeAndMoreUserInterfaceController::WhenUserClickOnOtherBoosterButton()
 }
 
 void MoreTimeAndMoreUserInterfaceController::WhenUserClickOnOKButton() {
-    if (granted_) return;  // the popup is already closing with its grant
-    if (MusicAndSoundsController::instance) MusicAndSoundsController::instance->Play(GCC::ButtonClickSound);
     GamingInterfaceController* level = GamingInterfaceController::instance;
+    // Closing with a grant, or declined: the level is lost.
+    if (granted_ || (level && level->LevelEnded())) return;
+    if (MusicAndSoundsController::instance) MusicAndSoundsController::instance->Play(GCC::ButtonClickSound);
     if (slectdBooster >= 3) {
         if (!subscribed_) {
             GameEventController::giveRewrd.Subscribe(this, &MoreTimeAndMoreUserInterfaceController::GrantWhithOutCostPize);
@@ -175,13 +176,18 @@ void MoreTimeAndMoreUserInterfaceController::WhenUserClickOnOKButton() {
     }
 }
 
+void MoreTimeAndMoreUserInterfaceController::WhenUserClickOnCloseButton() {
+    if (granted_) return;
+    if (GamingInterfaceController::instance) GamingInterfaceController::instance->DisplayLevelLosePopUp();
+}
+
 void MoreTimeAndMoreUserInterfaceController::GrantWhithOutCostPize() {
     const RewardType type = GCC::currentActiveReward;
     const bool ours = type == RewardType::OneUserReward || type == RewardType::More15Sec ||
                       type == RewardType::onecMoreChanceToPlayGame;
     if (!ours || GCC::rewardSet || granted_) return;
     GamingInterfaceController* level = GamingInterfaceController::instance;
-    if (!level) return;
+    if (!level || level->LevelEnded()) return;
     GCC::rewardSet = true;
     granted_ = true;
     GameEventController::giveRewrd.Unsubscribe(this, &MoreTimeAndMoreUserInterfaceController::GrantWhithOutCostPize);

@@ -75,6 +75,9 @@ public:
     void WhenUserClickOnOKButton();
     // giveRewrd: the free option's ad paid.
     void GrantWhithOutCostPize();
+    // The close button: declining loses the level, unless an option was
+    // granted already (the popup is then closing).
+    void WhenUserClickOnCloseButton();
 
     // The owned boosters that pay for `offer` (more-customer, extra-time,
     // second-chance).

@@ -156,8 +156,9 @@ void BuildOfferPopUp(SceneObject& canvas, C& c) {
     engine::Button* ok = SpriteButton("OkButton", popUp, Vec2{-200.0f, -265.0f}, Vec2{380.0f, 120.0f}, "popup/button_green", "OK");
     ok->AddPersistentListener(offer, &MoreTimeAndMoreUserInterfaceController::WhenUserClickOnOKButton);
     // Declining the offer loses the level.
-    Bind(SpriteButton("Button", popUp, Vec2{200.0f, -265.0f}, Vec2{380.0f, 120.0f}, "popup/button_orange", "No thanks"),
-         &c, &C::DisplayLevelLosePopUp);
+    engine::Button* decline =
+        SpriteButton("Button", popUp, Vec2{200.0f, -265.0f}, Vec2{380.0f, 120.0f}, "popup/button_orange", "No thanks");
+    decline->AddPersistentListener(offer, &MoreTimeAndMoreUserInterfaceController::WhenUserClickOnCloseButton);
 }
 
 void BuildReplayPopUp(SceneObject& canvas, C& c) {

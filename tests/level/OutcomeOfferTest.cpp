@@ -164,6 +164,34 @@ TEST_F(OutcomeTest, OkPressedAgainWhileTheOfferClosesGrantsAndChargesOnce) {
     EXPECT_EQ(Achievement(InsideGameRewardOnCompletingGoals::UseExtraTimeBoost), 1);
 }
 
+TEST_F(OutcomeTest, AnOfferTakenCannotBeDeclinedAndADeclinedOneCannotBeTaken) {
+    struct Case {
+        const char* first;
+        const char* second;
+        bool lost;
+    };
+    const Case cases[] = {
+        {"OfferPopUp/OkButton", "OfferPopUp/Button", false},
+        {"OfferPopUp/Button", "OfferPopUp/OkButton", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first);
+        TearDown();
+        SetUp();
+        SetGems(50);
+        GBM::Lives(5);
+        ReachTimeUp();
+        Tap(c.first);
+        Seconds(0.2f);  // the offer is still on its way out
+        Tap(c.second);
+        Seconds(1.2f);
+        EXPECT_EQ(Shown("LosePopUp"), c.lost);
+        EXPECT_EQ(GBM::Lives(), c.lost ? 4 : 5);
+        EXPECT_EQ(GBM::HardCurrencyGems(), c.lost ? 50 : 0);
+        EXPECT_EQ(world->TimeScale(), c.lost ? 0.0f : 1.0f);
+    }
+}
+
 TEST_F(OutcomeTest, TheFreeOptionIsOfferedOnlyOnlineWithAReadyAd) {
     struct Case {
         const char* name;
