@@ -12,6 +12,8 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "level/LevelLibrary.h"
+#include "boosters/GameBoostUserInterfaceController.h"
+#include "scenes/BoosterBar.h"
 #include "scenes/LivesDisplay.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/SettingsPanel.h"
@@ -87,6 +89,11 @@ void BuildInterimMapScene(engine::Scene&) {
             const float row = std::clamp(static_cast<float>(reached - 1), 0.0f, rows - 1.0f);
             scroll->SetNormalizedPosition(Vec2{0.0f, 1.0f - std::clamp((row - 1.0f) / (rows - visibleRows), 0.0f, 1.0f)});
         }
+    }
+
+    // Boosters to switch on for the next level.
+    if (auto* boosters = BuildBoosterSelectionPanel(*canvas, Vec2{540.0f, -360.0f})) {
+        boosters->Object().localScale = Vec2{0.78f, 0.78f};  // beside the level list
     }
 
     // Lives: the counter, and its popup when a level is chosen without one.

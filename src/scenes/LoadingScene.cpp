@@ -6,10 +6,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "persistence/GameProgressSavor.h"
 #include "scenes/MenuWidgets.h"
+#include "scenes/PersistentManagers.h"
 #include "shell/GameSceneLoadingManager.h"
-#include "shell/MusicAndSoundsController.h"
 
 using engine::SceneObject;
 using engine::Vec2;
@@ -18,8 +17,7 @@ using namespace menuwidgets;
 void BuildLoadingScene(engine::Scene&) {
     engine::Engine& world = engine::Engine::Current();
     // The managers first, so they exist before any screen asks for them.
-    world.CreateObject("MusicAndSoundsController")->AddComponent<MusicAndSoundsController>();
-    world.CreateObject("GameProgressSavor")->AddComponent<GameProgressSavor>();
+    BuildPersistentManagers();
 
     SceneObject* canvas = Canvas();
     Picture("Background", canvas, Vec2{0.0f, 0.0f}, Vec2{1920.0f, 1080.0f}, "menu/loading_background");

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ads/AdsManager.h"
+#include "boosters/GameBoosterController.h"
 #include "economy/GameBusinessModel.h"
 #include "energy/GameLivesController.h"
 #include "engine/core/Engine.h"
@@ -37,4 +38,5 @@ void BuildPersistentManagers() {
     Ensure<MusicAndSoundsController>(MusicAndSoundsController::instance, "MusicAndSoundsController");
     Ensure<AdsManager>(AdsManager::instance, "AdsManager");
     Ensure<GameLivesController>(GameLivesController::instance, "GameLivesController");
+    Ensure<GameBoosterController>(GameBoosterController::instance, "GameBoosterController");
 }

@@ -2,6 +2,8 @@
 // stand-in map and the way into the first table.
 #include "StartupWorld.h"
 
+#include <map>
+
 #include "economy/GameBusinessModel.h"
 #include "engine/core/Tween.h"
 #include "engine/platform/Localisation.h"
@@ -74,7 +76,13 @@ TEST_F(StartupPath, AFreshInstallGoesFromTheLoadingScreenThroughTheMenuIntoTheBr
     EXPECT_NE(world->Find("StandInTable"), nullptr);
     // Every pass of the loading screen brought its own managers; only the first ones remain.
     EXPECT_EQ(MusicAndSoundsController::instance, player);
-    EXPECT_EQ(world->PersistentRoot().ChildCount(), 2u);
+    std::map<std::string, int> managers;
+    for (const auto& child : world->PersistentRoot().Children())
+        for (const auto& component : child->Components()) ++managers[component->TypeName()];
+    for (const char* kind : {"MusicAndSoundsController", "GameProgressSavor", "GameBusinessModel", "AdsManager",
+                             "GameLivesController", "GameBoosterController"})
+        EXPECT_EQ(managers[kind], 1) << kind;
+    EXPECT_EQ(world->PersistentRoot().ChildCount(), 6u) << "one object per manager";
 }
 
 TEST_F(StartupPath, PlayOpensTheMapOnceALevelHasBeenStartedOrInADeveloperBuild) {
