@@ -12,8 +12,9 @@
 
 namespace {
 
-// Synthesising every effect and track from its recipe: what the first sound
-// player of a run pays once (the catalogue keeps the samples afterwards).
+// Synthesising every effect and track from its recipe: the most a run pays,
+// spread over first plays (effects) and the background thread (tracks); the
+// catalogue keeps the samples afterwards.
 void BM_SynthesiseWholeSoundCatalogue(benchmark::State& state) {
     std::vector<std::string> names = SoundCatalog::EffectNames();
     for (const auto& track : SoundCatalog::TrackNames()) names.push_back(track);
@@ -28,7 +29,8 @@ void BM_SynthesiseWholeSoundCatalogue(benchmark::State& state) {
 }
 BENCHMARK(BM_SynthesiseWholeSoundCatalogue)->Unit(benchmark::kMillisecond);
 
-// A fresh sound player on a fresh device: the clips come from the cache.
+// A fresh sound player on a fresh device: it checks its lists and hands the
+// tracks to the background thread; no clip is made or loaded yet.
 void BM_StartSoundPlayer(benchmark::State& state) {
     engine::ResetPlatformServices();
     for (auto _ : state) {

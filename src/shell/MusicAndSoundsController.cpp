@@ -46,7 +46,8 @@ void MusicAndSoundsController::OnCreated() {
             backGroundMusic.push_back(entry);
         }
     }
-    EnsureClips();
+    CheckClips();
+    PrefetchTracks();
 }
 
 void MusicAndSoundsController::OnDestroyed() { engine::ReleaseSingleton(instance, this); }
@@ -62,16 +63,23 @@ bool MusicAndSoundsController::EnsureClip(const Sounds& entry) {
     return SoundCatalog::EnsureLoaded(engine::Audio::Device(), BaseClip(entry), ClipNameFor(entry), pitch);
 }
 
-void MusicAndSoundsController::EnsureClips() {
-    for (const Sounds& entry : sounds)
-        if (!EnsureClip(entry)) engine::Log::Write("Sound: " + entry.name + " has no clip \"" + entry.clip + "\"");
+void MusicAndSoundsController::CheckClips() const {
+    for (const auto* list : {&sounds, &backGroundMusic})
+        for (const Sounds& entry : *list)
+            if (!SoundCatalog::Has(BaseClip(entry)))
+                engine::Log::Write("Sound: " + entry.name + " has no clip \"" + entry.clip + "\"");
+}
+
+void MusicAndSoundsController::PrefetchTracks() const {
+    // The tracks take far longer to synthesise than the effects (seconds of
+    // music against a fraction of a second), so they are made in the
+    // background from the start: a scene's music never waits for them, and
+    // nor does the first picture. Every table's melody is among them.
+    std::vector<std::string> clips;
     for (const Sounds& entry : backGroundMusic)
-        if (!EnsureClip(entry)) engine::Log::Write("Sound: " + entry.name + " has no clip \"" + entry.clip + "\"");
-    // Every table's melody, so a table track never waits for synthesis mid-game.
-    for (int table = 2; table <= 4; ++table) {
-        const std::string clip = SoundCatalog::TableTrackClip(table);
-        SoundCatalog::EnsureLoaded(engine::Audio::Device(), clip, clip);
-    }
+        if (entry.pitch == 1.0f || !(entry.pitch > 0.0f)) clips.push_back(BaseClip(entry));
+    for (int table = 1; table <= 4; ++table) clips.push_back(SoundCatalog::TableTrackClip(table));
+    SoundCatalog::Prefetch(clips);
 }
 
 Sounds* MusicAndSoundsController::FindEffect(const std::string& name) {

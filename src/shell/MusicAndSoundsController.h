@@ -24,10 +24,12 @@ struct Sounds {
 // one destroys its own object. Every screen plays effects and tracks through
 // it by the game's sound names ("ButtonClickSound", "MapBGSound", "Pouring"…).
 //
-// Hooks: OnCreated registers the instance (or destroys the duplicate) and
-// makes sure every entry's clip is on the audio device (synthesising the
-// missing ones from SoundCatalog). OnDestroyed clears `instance` when it is
-// this one.
+// Hooks: OnCreated registers the instance (or destroys the duplicate), logs
+// every entry whose clip the catalogue does not have, and has the catalogue
+// synthesise the tracks in the background. An effect's clip is synthesised
+// and put on the audio device when it is first played (a few milliseconds),
+// so memory holds only the sounds the player has heard. OnDestroyed clears
+// `instance` when it is this one.
 //
 // The switches are the device preferences "SoundState" and "MusicState"
 // (1 = on, default 1). A switched-off sound plays nothing; something already
@@ -91,5 +93,6 @@ private:
     // Puts the entry's clip on the current audio device when it is missing
     // there (the device may have been replaced since the player started).
     static bool EnsureClip(const Sounds& entry);
-    void EnsureClips();
+    void CheckClips() const;
+    void PrefetchTracks() const;
 };

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "economy/GameConstentController.h"
+#include "shell/SoundClipStore.h"
 
 using engine::SoundRecipe;
 using Wave = SoundRecipe::Wave;
@@ -617,6 +618,21 @@ std::vector<int16_t> Resample(const std::vector<int16_t>& in, float pitch) {
     return out;
 }
 
+// Samples synthesised so far, kept for the whole process so that every fresh
+// audio device (each test, a mixer opened late) gets them without paying
+// again. The recipes are made first, so they outlive the store and its
+// background thread at exit.
+SoundClipStore& Store() {
+    static SoundClipStore store = [] {
+        Recipes();
+        return SoundClipStore([](const std::string& name, float pitch) {
+            auto recipe = SoundCatalog::Recipe(name);
+            return recipe ? Resample(recipe->Synthesize(), pitch) : std::vector<int16_t>{};
+        });
+    }();
+    return store;
+}
+
 }  // namespace
 
 const std::vector<std::string>& SoundCatalog::EffectNames() {
@@ -653,21 +669,34 @@ std::optional<SoundRecipe> SoundCatalog::Recipe(const std::string& name) {
 }
 
 engine::AudioClip SoundCatalog::Clip(const std::string& name, float pitch) {
-    // Synthesised once per process: every fresh audio device (each test, a
-    // mixer opened late) gets the same samples without paying for them again.
-    static std::map<std::pair<std::string, float>, std::vector<int16_t>> cache;
     engine::AudioClip clip;
     clip.sampleRate = SoundRecipe::kSampleRate;
     clip.channels = 1;
-    const auto key = std::make_pair(name, pitch);
-    auto it = cache.find(key);
-    if (it == cache.end()) {
-        auto recipe = Recipe(name);
-        if (!recipe) return clip;
-        it = cache.emplace(key, Resample(recipe->Synthesize(), pitch)).first;
-    }
-    clip.samples = it->second;
+    if (!Has(name)) return clip;
+    clip.samples = Store().Samples(name, pitch);
     return clip;
+}
+
+void SoundCatalog::Prefetch(const std::vector<std::string>& names) {
+    std::vector<std::string> known;
+    for (const std::string& name : names)
+        if (Has(name)) known.push_back(name);
+    Store().Prefetch(known);
+}
+
+void SoundCatalog::SynthesiseAll() {
+    for (const std::string& name : AllClipNames()) Store().Samples(name);
+}
+
+size_t SoundCatalog::SynthesisedBytes() { return Store().Bytes(); }
+
+const std::vector<std::string>& SoundCatalog::AllClipNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> result;
+        for (const auto& [name, maker] : Recipes()) result.push_back(name);
+        return result;
+    }();
+    return names;
 }
 
 bool SoundCatalog::EnsureLoaded(engine::AudioDevice& device, const std::string& soundName,

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,7 +16,9 @@
 // tables have "TableBgSound2" … "TableBgSound4", which the sound player picks
 // for the table being played.
 //
-// Clips are synthesised on first use and kept for the process. Main thread only.
+// Clips are synthesised on first use, or ahead of it on a background thread
+// (Prefetch), and kept for the process as mono 16-bit samples. Everything but
+// the background synthesis runs on the main thread.
 class SoundCatalog {
 public:
     // Every effect name, each once, in a stable order.
@@ -33,8 +36,21 @@ public:
     // The recipe of a sound or table track clip; empty for an unknown name.
     static std::optional<engine::SoundRecipe> Recipe(const std::string& name);
     // The synthesised clip, played `pitch` times faster (and higher); empty
-    // samples for an unknown name.
+    // samples for an unknown name. Synthesises it now unless it is made
+    // already; waits when the background thread is making it.
     static engine::AudioClip Clip(const std::string& name, float pitch = 1.0f);
+    // Has the background thread synthesise these clips (at pitch 1), one
+    // after another, so their first Clip() finds them made. Unknown names and
+    // clips already made or asked for are skipped. Returns at once.
+    static void Prefetch(const std::vector<std::string>& names);
+    // Synthesises every clip now (waiting for the background thread where it
+    // is busy): for tools that fork many short runs, which then share them.
+    static void SynthesiseAll();
+    // Bytes of samples synthesised so far.
+    static size_t SynthesisedBytes();
+    // Every clip the catalogue can make: the effects, the tracks and every
+    // table's melody.
+    static const std::vector<std::string>& AllClipNames();
     // Loads the clip under `clipName` unless the device already has it.
     // False for a name without a recipe.
     static bool EnsureLoaded(engine::AudioDevice& device, const std::string& soundName,

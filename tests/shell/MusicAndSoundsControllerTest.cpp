@@ -186,6 +186,37 @@ TEST_F(MusicAndSoundsControllerTest, AReplacedAudioDeviceGetsItsClipsWhenFirstAs
     EXPECT_EQ(player->CurrentMusic(), GCC::MapBGSound);
 }
 
+TEST_F(MusicAndSoundsControllerTest, AnEffectGoesOnTheDeviceWhenFirstPlayedNotWhenThePlayerStarts) {
+    // Memory holds only the sounds the player has heard.
+    for (const std::string& name : {GCC::ItemCookedSound, GCC::Combo5, GCC::LevelCompletedSound})
+        EXPECT_FALSE(Audio().HasClip(name)) << name;
+    player->Play(GCC::Combo5);
+    EXPECT_TRUE(Audio().HasClip(GCC::Combo5));
+    EXPECT_FALSE(Audio().HasClip(GCC::ItemCookedSound));
+    EXPECT_EQ(Audio().PlayedClips(), std::vector<std::string>{GCC::Combo5});
+}
+
+TEST_F(MusicAndSoundsControllerTest, AnEntryWhoseClipTheCatalogueLacksIsLoggedWhenThePlayerStarts) {
+    world->Destroy(player->Owner());
+    Frames(1);
+    ASSERT_EQ(MusicAndSoundsController::instance, nullptr);
+    engine::Log::Capture log;
+    {
+        engine::HookBatch batch;  // the lists are set before the player starts, as a scene sets them
+        auto* second = world->CreateObject("Player")->AddComponent<MusicAndSoundsController>();
+        Sounds kazoo;
+        kazoo.name = "Fanfare";
+        kazoo.clip = "Kazoo";
+        Sounds ding;
+        ding.name = "Ding";
+        ding.clip = GCC::ItemCookedSound;
+        second->sounds = {kazoo, ding};
+    }
+    EXPECT_EQ(log.Lines(), std::vector<std::string>{"Sound: Fanfare has no clip \"Kazoo\""});
+    MusicAndSoundsController::instance->Play("Ding");
+    EXPECT_EQ(Audio().PlayedClips(), std::vector<std::string>{GCC::ItemCookedSound});
+}
+
 TEST_F(MusicAndSoundsControllerTest, EntriesSetInTheSceneKeepTheirVolumeAndPitch) {
     engine::SceneObject* object = world->CreateObject("Second");
     // A second player is a duplicate: it goes away without touching the lists.

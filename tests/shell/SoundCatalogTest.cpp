@@ -124,6 +124,25 @@ TEST(SoundCatalog, APitchAboveOnePlaysFasterAndAnUnknownNameHasNoSamples) {
     EXPECT_TRUE(SoundCatalog::Clip("NoSuchSound").samples.empty());
 }
 
+TEST(SoundCatalog, ClipsMadeInTheBackgroundAreTheRecipesSamples) {
+    SoundCatalog::Prefetch({GCC::MapBGSound, SoundCatalog::TableTrackClip(4), "NoSuchSound"});
+    for (const std::string& name : {GCC::MapBGSound, SoundCatalog::TableTrackClip(4)}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(SoundCatalog::Clip(name).samples, SoundCatalog::Recipe(name)->Synthesize());
+    }
+    EXPECT_TRUE(SoundCatalog::Clip("NoSuchSound").samples.empty());
+}
+
+TEST(SoundCatalog, SynthesiseAllMakesEveryClipTheCatalogueKnows) {
+    SoundCatalog::SynthesiseAll();
+    const size_t made = SoundCatalog::SynthesisedBytes();
+    for (const std::string& name : SoundCatalog::AllClipNames()) EXPECT_FALSE(SoundCatalog::Clip(name).samples.empty());
+    EXPECT_EQ(SoundCatalog::SynthesisedBytes(), made) << "nothing was left to make";
+    std::set<std::string> expected(GameSoundNames().begin(), GameSoundNames().end());
+    for (int table = 2; table <= 4; ++table) expected.insert(SoundCatalog::TableTrackClip(table));
+    EXPECT_EQ(std::set<std::string>(SoundCatalog::AllClipNames().begin(), SoundCatalog::AllClipNames().end()), expected);
+}
+
 TEST(SoundCatalog, EnsureLoadedPutsAClipOnTheDeviceOnceAndRefusesUnknownNames) {
     engine::SilentAudio device;
     EXPECT_TRUE(SoundCatalog::EnsureLoaded(device, GCC::CoinsAddSound, GCC::CoinsAddSound));

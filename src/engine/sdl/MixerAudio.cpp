@@ -51,6 +51,7 @@ bool MixerAudio::Open(std::string& error) {
         return false;
     }
     open_ = true;
+    if (Mix_QuerySpec(&cardRate_, &cardFormat_, &cardChannels_) == 0) cardRate_ = cardChannels_ = 0;
     Mix_AllocateChannels(kChannels + 1);
     Mix_ReserveChannels(1);
     channelIds_.assign(kChannels + 1, 0);
@@ -96,26 +97,66 @@ std::vector<uint8_t> MixerAudio::ToWav(const AudioClip& clip) {
     return out;
 }
 
-bool MixerAudio::LoadClip(const std::string& name, AudioClip clip) {
-    if (!open_ || clip.samples.empty() || clip.sampleRate <= 0 || clip.channels <= 0) return false;
+std::vector<uint8_t> MixerAudio::Convert(const AudioClip& clip) const {
+    const size_t frames = clip.samples.size() / static_cast<size_t>(clip.channels);
+    if (frames == 0) return {};
+    if (cardFormat_ == AUDIO_S16SYS && cardRate_ == clip.sampleRate && cardChannels_ > 0 &&
+        (clip.channels == 1 || clip.channels == cardChannels_)) {
+        // The usual case: only the channels may differ, and a mono clip
+        // sounds the same from every speaker.
+        std::vector<uint8_t> out(frames * static_cast<size_t>(cardChannels_) * sizeof(int16_t));
+        int16_t* to = reinterpret_cast<int16_t*>(out.data());
+        if (clip.channels == cardChannels_) {
+            std::memcpy(to, clip.samples.data(), out.size());
+        } else {
+            for (size_t f = 0; f < frames; ++f)
+                for (int c = 0; c < cardChannels_; ++c) *to++ = clip.samples[f];
+        }
+        return out;
+    }
     const std::vector<uint8_t> wav = ToWav(clip);
     SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
-    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;  // the mixer copies and converts the samples
-    if (!chunk) return false;
+    Mix_Chunk* converted = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    if (!converted) return {};
+    std::vector<uint8_t> out(converted->abuf, converted->abuf + converted->alen);
+    Mix_FreeChunk(converted);
+    return out;
+}
+
+bool MixerAudio::LoadClip(const std::string& name, AudioClip clip) {
+    if (!open_ || clip.samples.empty() || clip.sampleRate <= 0 || clip.channels <= 0) return false;
+    Loaded loaded;
+    loaded.data = Convert(clip);
+    if (loaded.data.empty()) return false;
+    // The chunk only points at the samples: freeing it leaves them to us.
+    loaded.chunk.reset(Mix_QuickLoad_RAW(loaded.data.data(), static_cast<Uint32>(loaded.data.size())));
+    if (!loaded.chunk) return false;
     auto it = clips_.find(name);
     if (it != clips_.end()) {
         // Channels still playing the old clip must let go of it first.
         for (int ch = 0; ch <= kChannels; ++ch)
-            if (Mix_GetChunk(ch) == it->second.get() && Mix_Playing(ch)) {
+            if (Mix_GetChunk(ch) == it->second.chunk.get() && Mix_Playing(ch)) {
                 Mix_HaltChannel(ch);
                 channelIds_[static_cast<size_t>(ch)] = 0;
                 if (ch == kMusicChannel) music_.clear();
             }
-        it->second.reset(chunk);
+        it->second.chunk.reset();
+        it->second = std::move(loaded);
     } else {
-        clips_.emplace(name, std::unique_ptr<Mix_Chunk, ChunkDeleter>(chunk));
+        clips_.emplace(name, std::move(loaded));
     }
     return true;
+}
+
+size_t MixerAudio::ClipBytes() const {
+    size_t bytes = 0;
+    for (const auto& [name, loaded] : clips_) bytes += loaded.data.size();
+    return bytes;
+}
+
+const Mix_Chunk* MixerAudio::Chunk(const std::string& name) const {
+    auto it = clips_.find(name);
+    return it == clips_.end() ? nullptr : it->second.chunk.get();
 }
 
 bool MixerAudio::HasClip(const std::string& name) const { return clips_.count(name) > 0; }
@@ -123,7 +164,7 @@ bool MixerAudio::HasClip(const std::string& name) const { return clips_.count(na
 int MixerAudio::Start(const std::string& clipName, float volume, int loops) {
     auto it = clips_.find(clipName);
     if (!open_ || it == clips_.end()) return -1;
-    const int ch = Mix_PlayChannel(-1, it->second.get(), loops);
+    const int ch = Mix_PlayChannel(-1, it->second.chunk.get(), loops);
     if (ch < 0) return -1;  // every channel busy
     Mix_Volume(ch, MixVolume(volume));
     const int id = nextId_++;
@@ -173,7 +214,7 @@ void MixerAudio::SetMusic(const std::string& clipName, bool looping, float volum
     Mix_HaltChannel(kMusicChannel);
     music_.clear();
     if (it == clips_.end()) return;
-    if (Mix_PlayChannel(kMusicChannel, it->second.get(), looping ? -1 : 0) < 0) return;
+    if (Mix_PlayChannel(kMusicChannel, it->second.chunk.get(), looping ? -1 : 0) < 0) return;
     Mix_Volume(kMusicChannel, MixVolume(volume));
     music_ = clipName;
     musicLooping_ = looping;

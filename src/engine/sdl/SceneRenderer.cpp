@@ -89,9 +89,24 @@ std::vector<FanPoint> RadialBorder(float cx, float cy, float hw, float hh, float
     return points;
 }
 
+// SDL's software renderer cuts a rectangle's position and size down to whole
+// pixels. Rounding each edge instead keeps the rectangle where a graphics
+// card draws it (within half a pixel), and a sprite at its texture's own
+// size, so the copy needs no stretching.
+SDL_FRect Snap(const SDL_FRect& r) {
+    const float x0 = std::round(r.x), y0 = std::round(r.y);
+    return {x0, y0, std::round(r.x + r.w) - x0, std::round(r.y + r.h) - y0};
+}
+
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 }  // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer) : renderer_(renderer), sprites_(renderer), texts_(renderer) {}
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
+    : renderer_(renderer), sprites_(renderer), texts_(renderer), snapToPixels_(IsSoftware(renderer)) {}
 
 void SceneRenderer::EndFrame() {
     sprites_.EndFrame();
@@ -284,7 +299,8 @@ void SceneRenderer::DrawImage(const SceneObject& object, const Image& image) {
         SDL_SetRenderDrawBlendMode(renderer_, tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         if (degrees == 0.0f) {
             SDL_SetRenderDrawColor(renderer_, tint.r, tint.g, tint.b, tint.a);
-            SDL_RenderFillRectF(renderer_, &dst);
+            const SDL_FRect area = snapToPixels_ ? Snap(dst) : dst;
+            SDL_RenderFillRectF(renderer_, &area);
             return;
         }
         const Turn turn(pivot.x, pivot.y, degrees);
@@ -308,7 +324,8 @@ void SceneRenderer::DrawImage(const SceneObject& object, const Image& image) {
     src.h = std::max(1, static_cast<int>(std::lround(sv1 * sprite.height)) - src.y);
     const bool whole = !filling || image.fillMethod == FillMethod::None || sprite.cut;
     if (degrees == 0.0f && flip == 0) {
-        SDL_RenderCopyF(renderer_, sprite.texture, whole ? nullptr : &src, &dst);
+        const SDL_FRect area = snapToPixels_ ? Snap(dst) : dst;
+        SDL_RenderCopyF(renderer_, sprite.texture, whole ? nullptr : &src, &area);
     } else {
         SDL_RenderCopyExF(renderer_, sprite.texture, whole ? nullptr : &src, &dst, -degrees, &centre,
                           static_cast<SDL_RendererFlip>(flip));

@@ -63,6 +63,7 @@ private:
     Letterbox box_;
     std::vector<Rect> clips_;
     Stats stats_;
+    bool snapToPixels_;  // software drawing: rectangles rounded to whole pixels
 };
 
 }  // namespace engine

@@ -2,14 +2,43 @@
 
 #include <SDL.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "engine/core/Engine.h"
 #include "engine/platform/Audio.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/SilentAudio.h"
 #include "engine/sdl/SceneRenderer.h"
+#include "engine/sdl/StartupClock.h"
 
 namespace engine {
+
+namespace {
+
+// Whether the machine has a graphics device that could draw for us. Without
+// one (a virtual X server, a container, a remote session) OpenGL is drawn by
+// the CPU through a JIT compiler that costs tens of megabytes and several
+// times the CPU time of SDL's own software drawing, and looks the same.
+bool GraphicsDeviceLikely() {
+#ifdef __linux__
+    if (const char* forced = std::getenv("LIBGL_ALWAYS_SOFTWARE"); forced && *forced && std::strcmp(forced, "0") != 0)
+        return false;
+    std::error_code error;
+    if (std::filesystem::exists("/dev/nvidiactl", error)) return true;
+    for (const auto& node : std::filesystem::directory_iterator("/dev/dri", error)) {
+        const std::string name = node.path().filename().string();
+        if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return true;
+    }
+    return false;
+#else
+    return true;
+#endif
+}
+
+}  // namespace
 
 SdlWindow::SdlWindow() = default;
 
@@ -20,11 +49,14 @@ SdlWindow::~SdlWindow() {
 }
 
 bool SdlWindow::Open(const Options& options, std::string& error) {
-    // Without a real display there is nothing to accelerate: draw in software
-    // straight into the window's memory (and load no graphics driver at all).
+    // Without a real display or a graphics device there is nothing to
+    // accelerate: draw in software straight into the window's memory (and
+    // load no graphics driver at all). SDL_RENDER_DRIVER and
+    // SDL_FRAMEBUFFER_ACCELERATION in the environment still win.
     const char* driver = SDL_GetCurrentVideoDriver();
     const bool virtualDisplay = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
-    if (virtualDisplay) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    const bool software = virtualDisplay || !GraphicsDeviceLikely();
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -34,7 +66,7 @@ bool SdlWindow::Open(const Options& options, std::string& error) {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, 320, 180);
-    if (!virtualDisplay) {
+    if (!software) {
         Uint32 rendererFlags = SDL_RENDERER_ACCELERATED;
         if (options.vsync) rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
         renderer_ = SDL_CreateRenderer(window_, -1, rendererFlags);
@@ -50,6 +82,7 @@ bool SdlWindow::Open(const Options& options, std::string& error) {
     if (SDL_GetRendererInfo(renderer_, &info) == 0) rendererName_ = info.name;
     scene_ = std::make_unique<SceneRenderer>(renderer_);
     lastCounter_ = SDL_GetPerformanceCounter();
+    presented_ = false;
     return true;
 }
 
@@ -94,8 +127,16 @@ int SdlWindow::Frame(Engine& world, int maxSteps) {
 void SdlWindow::Render(const Engine& world) {
     if (!renderer_) return;
     scene_->Draw(world, Box());
+    Present();
+}
+
+void SdlWindow::Present() {
     SDL_RenderPresent(renderer_);
     scene_->EndFrame();
+    if (presented_) return;
+    presented_ = true;
+    // How long the player waited for a picture, start-up included.
+    Log::Write("First frame after " + std::to_string(std::lround(StartupClock::MillisecondsSinceStart())) + " ms");
 }
 
 void SdlWindow::ToggleFullscreen() {
@@ -124,8 +165,7 @@ SurfacePtr SdlWindow::Capture(const Engine& world, std::string& error) {
         error = std::string("the window's pixels cannot be read: ") + SDL_GetError();
         surface.reset();
     }
-    SDL_RenderPresent(renderer_);
-    scene_->EndFrame();
+    Present();
     return surface;
 }
 

@@ -18,7 +18,11 @@ class Engine;
 class SceneRenderer;
 
 // The game's desktop window: resizable, F11 toggles full screen, the canvas
-// letterboxed into it, drawn with vsync when the system offers it. One
+// letterboxed into it, drawn with vsync when the system offers it. On a
+// machine without a graphics device (and on SDL's offscreen and dummy video
+// drivers) SDL's software renderer draws straight into the window's memory.
+// The first presented frame logs "First frame after N ms" (since the
+// process started). One
 // Frame() handles the pending window events, runs the game steps that real
 // time has built up (1/60 s each, a few at most) and shows the result.
 // Needs an SdlSystem with video.
@@ -64,6 +68,8 @@ public:
     SceneRenderer& Scene() { return *scene_; }
 
 private:
+    // Shows the drawn frame and lets the caches free what was not drawn.
+    void Present();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -72,6 +78,7 @@ private:
     FixedStepClock clock_;
     uint64_t lastCounter_ = 0;
     std::string rendererName_;
+    bool presented_ = false;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <functional>
 #include <regex>
 
 #include "engine/platform/AtomicFile.h"
@@ -42,23 +43,24 @@ size_t FindSvgTag(const std::string& text) {
     return std::string::npos;
 }
 
+// `surface` is ARGB8888: the alpha is the top byte of every pixel.
 bool IsOpaque(SDL_Surface* surface) {
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-    if (!rgba) return false;
     bool opaque = true;
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h && opaque; ++y) {
-        const Uint8* row = static_cast<const Uint8*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
-        for (int x = 0; x < rgba->w; ++x)
-            if (row[x * 4 + 3] != 255) {
+    SDL_LockSurface(surface);
+    for (int y = 0; y < surface->h && opaque; ++y) {
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const Uint8*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch);
+        for (int x = 0; x < surface->w; ++x)
+            if ((row[x] >> 24) != 0xFF) {
                 opaque = false;
                 break;
             }
     }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
+    SDL_UnlockSurface(surface);
     return opaque;
 }
+
+size_t PictureBytes(int width, int height) { return static_cast<size_t>(width) * static_cast<size_t>(height) * 4; }
 
 }  // namespace
 
@@ -157,13 +159,13 @@ SpriteCache::Sized* SpriteCache::Find(Entry& entry, int width, int height) {
     return best;
 }
 
-bool SpriteCache::Rasterise(const std::string& sprite, Entry& entry, Sized& sized) {
-    const std::string text = SizedSvg(entry.svg, sized.width, sized.height);
+SDL_Surface* SpriteCache::RasterPixels(const std::string& sprite, Entry& entry, int width, int height) {
+    const std::string text = SizedSvg(entry.svg, width, height);
     SDL_Surface* surface = nullptr;
     if (!text.empty()) {
         SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
         if (rw) {
-            surface = IMG_LoadSizedSVG_RW(rw, sized.width, sized.height);
+            surface = IMG_LoadSizedSVG_RW(rw, width, height);
             SDL_RWclose(rw);  // the SVG loader leaves closing to us
         }
     }
@@ -172,10 +174,16 @@ bool SpriteCache::Rasterise(const std::string& sprite, Entry& entry, Sized& size
         Log::Write("Sprite '" + sprite + "' could not be read as SVG (" +
                    (text.empty() ? std::string("no <svg> element or size") : std::string(IMG_GetError())) +
                    "); drawing a placeholder");
-        return false;
+        return nullptr;
     }
     SDL_Surface* pixels = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(surface);
+    if (pixels) ++rasterised_;
+    return pixels;
+}
+
+bool SpriteCache::Rasterise(const std::string& sprite, Entry& entry, Sized& sized, bool keepPixels) {
+    SDL_Surface* pixels = RasterPixels(sprite, entry, sized.width, sized.height);
     if (!pixels) return false;
     sized.opaque = IsOpaque(pixels);
     sized.texture = SDL_CreateTextureFromSurface(renderer_, pixels);
@@ -184,19 +192,39 @@ bool SpriteCache::Rasterise(const std::string& sprite, Entry& entry, Sized& size
         return false;
     }
     SDL_SetTextureBlendMode(sized.texture, SDL_BLENDMODE_BLEND);
-    if (bakeTints_) sized.pixels = pixels;
-    else SDL_FreeSurface(pixels);
-    ++rasterised_;
+    // The texture has its own copy: the pixels stay only to bake tints and
+    // radial cut-outs from.
+    if (keepPixels) {
+        sized.pixels = pixels;
+        sized.pixelsUsed = frame_;
+    } else {
+        SDL_FreeSurface(pixels);
+    }
     return true;
 }
 
-SDL_Texture* SpriteCache::Tint(Sized& sized, uint32_t rgb) {
+bool SpriteCache::EnsurePixels(const std::string& sprite, Sized& sized) {
+    if (!sized.pixels) {
+        // Rasterising again gives exactly the pixels the texture was made from.
+        auto it = entries_.find(sprite);
+        if (it == entries_.end() || it->second.broken) return false;
+        sized.pixels = RasterPixels(sprite, it->second, sized.width, sized.height);
+        if (!sized.pixels) {
+            it->second.broken = false;  // it drew before: only memory ran out
+            return false;
+        }
+    }
+    sized.pixelsUsed = frame_;
+    return true;
+}
+
+SDL_Texture* SpriteCache::Tint(const std::string& sprite, Sized& sized, uint32_t rgb) {
     for (auto& tint : sized.tints)
         if (tint.rgb == rgb) {
             tint.lastUsed = frame_;
             return tint.texture;
         }
-    if (!sized.pixels) return nullptr;
+    if (!EnsurePixels(sprite, sized)) return nullptr;
     SDL_Surface* copy = SDL_DuplicateSurface(sized.pixels);
     if (!copy) return nullptr;
     const uint32_t tr = (rgb >> 16) & 0xFF, tg = (rgb >> 8) & 0xFF, tb = rgb & 0xFF;
@@ -254,7 +282,8 @@ SDL_Texture* SpriteCache::MakePlaceholder(int width, int height) {
     return texture;
 }
 
-SpriteCache::Sized* SpriteCache::Prepare(const std::string& sprite, int& width, int& height, Lookup& result) {
+SpriteCache::Sized* SpriteCache::Prepare(const std::string& sprite, int& width, int& height, bool wantPixels,
+                                         Lookup& result) {
     if (width < 1 || height < 1) return nullptr;
     // Huge drawings are rasterised smaller and stretched: textures have limits.
     if (width > kMaxTextureSide || height > kMaxTextureSide) {
@@ -268,7 +297,7 @@ SpriteCache::Sized* SpriteCache::Prepare(const std::string& sprite, int& width, 
         Sized sized;
         sized.width = width;
         sized.height = height;
-        if (Rasterise(sprite, entry, sized)) {
+        if (Rasterise(sprite, entry, sized, wantPixels)) {
             entry.sizes.push_back(std::move(sized));
             found = &entry.sizes.back();
         } else if (!entry.broken) {
@@ -299,10 +328,11 @@ SpriteCache::Sized* SpriteCache::Prepare(const std::string& sprite, int& width, 
 
 SpriteCache::Lookup SpriteCache::Get(const std::string& sprite, int width, int height, uint32_t tintRgb) {
     Lookup result;
-    Sized* found = Prepare(sprite, width, height, result);
+    const bool tinting = bakeTints_ && (tintRgb & 0xFFFFFF) != kNoTint;
+    Sized* found = Prepare(sprite, width, height, tinting, result);
     if (!found) return {};
-    if (bakeTints_ && !result.placeholder && (tintRgb & 0xFFFFFF) != kNoTint) {
-        if (SDL_Texture* tinted = Tint(*found, tintRgb & 0xFFFFFF)) {
+    if (tinting && !result.placeholder) {
+        if (SDL_Texture* tinted = Tint(sprite, *found, tintRgb & 0xFFFFFF)) {
             result.texture = tinted;
             result.tinted = true;
         }
@@ -313,10 +343,10 @@ SpriteCache::Lookup SpriteCache::Get(const std::string& sprite, int width, int h
 SpriteCache::Lookup SpriteCache::GetRadial(const std::string& sprite, int width, int height, uint32_t tintRgb,
                                            const Radial& radial) {
     Lookup result;
-    Sized* found = Prepare(sprite, width, height, result);
+    Sized* found = Prepare(sprite, width, height, bakeTints_, result);
     if (!found) return {};
     if (!bakeTints_ || result.placeholder) return result;
-    if (SDL_Texture* cut = Cut(*found, tintRgb & 0xFFFFFF, radial)) {
+    if (SDL_Texture* cut = Cut(sprite, *found, tintRgb & 0xFFFFFF, radial)) {
         result.texture = cut;
         result.tinted = true;
         result.cut = true;
@@ -373,7 +403,7 @@ bool SpriteCache::InsideRadial(int x, int y, int width, int height, const Radial
     return Wedge::Of(width, height, radial).Inside(x, y);
 }
 
-SDL_Texture* SpriteCache::Cut(Sized& sized, uint32_t rgb, const Radial& radial) {
+SDL_Texture* SpriteCache::Cut(const std::string& sprite, Sized& sized, uint32_t rgb, const Radial& radial) {
     const uint32_t amount = static_cast<uint32_t>(std::lround(std::clamp(radial.amount, 0.0f, 1.0f) * 4096.0f));
     const uint32_t key = (amount << 8) | (static_cast<uint32_t>(((radial.origin % 4) + 4) % 4) << 4) |
                          (radial.clockwise ? 8u : 0u) | (radial.flipX ? 2u : 0u) | (radial.flipY ? 1u : 0u);
@@ -382,7 +412,7 @@ SDL_Texture* SpriteCache::Cut(Sized& sized, uint32_t rgb, const Radial& radial) 
             cutout.lastUsed = frame_;
             return cutout.texture;
         }
-    if (!sized.pixels) return nullptr;
+    if (!EnsurePixels(sprite, sized)) return nullptr;
     SDL_Surface* copy = SDL_DuplicateSurface(sized.pixels);
     if (!copy) return nullptr;
     const uint32_t tr = (rgb >> 16) & 0xFF, tg = (rgb >> 8) & 0xFF, tb = rgb & 0xFF;
@@ -416,19 +446,83 @@ SDL_Texture* SpriteCache::Cut(Sized& sized, uint32_t rgb, const Radial& radial) 
     return texture;
 }
 
+size_t SpriteCache::Bytes(const Sized& sized) {
+    const size_t one = PictureBytes(sized.width, sized.height);
+    return one * ((sized.texture ? 1 : 0) + (sized.pixels ? 1 : 0) + sized.tints.size() + sized.cutouts.size());
+}
+
+size_t SpriteCache::Bytes() const {
+    size_t bytes = 0;
+    for (const auto& [name, entry] : entries_)
+        for (const auto& sized : entry.sizes) bytes += Bytes(sized);
+    for (const auto& sized : placeholder_.sizes) bytes += Bytes(sized);
+    return bytes;
+}
+
 void SpriteCache::EndFrame() {
+    const uint64_t drawn = frame_;  // the frame that has just been drawn
     ++frame_;
+    KeepWithinBudget(drawn);
     if (frame_ % 30 != 0) return;  // no hurry: a sweep now and then is enough
     auto sweep = [this](Entry& entry) {
         auto& sizes = entry.sizes;
-        for (size_t i = sizes.size(); i-- > 0;)
-            if (frame_ - sizes[i].lastUsed > kKeepFrames) {
-                Free(sizes[i]);
+        for (size_t i = sizes.size(); i-- > 0;) {
+            Sized& sized = sizes[i];
+            if (frame_ - sized.lastUsed > kKeepFrames) {
+                Free(sized);
                 sizes.erase(sizes.begin() + static_cast<long>(i));
+            } else if (sized.pixels && frame_ - sized.pixelsUsed > kKeepFrames) {
+                // No new tint or cut-out for a while: the textures made are enough.
+                SDL_FreeSurface(sized.pixels);
+                sized.pixels = nullptr;
             }
+        }
     };
     for (auto& [name, entry] : entries_) sweep(entry);
     sweep(placeholder_);
+}
+
+void SpriteCache::KeepWithinBudget(uint64_t drawn) {
+    // What the last frame drew stays whatever it costs; everything else may
+    // take up to the budget, and the longest unused goes first. A window
+    // being resized (or switched to full screen on a large display) makes a
+    // new set of sizes every few per cent: without this every set would stay
+    // for kKeepFrames.
+    size_t idle = 0;
+    auto each = [this](auto&& visit) {
+        for (auto& [name, entry] : entries_)
+            for (size_t i = 0; i < entry.sizes.size(); ++i) visit(entry, i);
+        for (size_t i = 0; i < placeholder_.sizes.size(); ++i) visit(placeholder_, i);
+    };
+    each([&](Entry& entry, size_t i) {
+        if (entry.sizes[i].lastUsed < drawn) idle += Bytes(entry.sizes[i]);
+    });
+    if (idle <= byteBudget_) return;
+
+    struct Candidate {
+        uint64_t lastUsed;
+        Entry* entry;
+        size_t index;
+    };
+    std::vector<Candidate> candidates;
+    each([&](Entry& entry, size_t i) {
+        if (entry.sizes[i].lastUsed < drawn) candidates.push_back({entry.sizes[i].lastUsed, &entry, i});
+    });
+    std::sort(candidates.begin(), candidates.end(),
+              [](const Candidate& a, const Candidate& b) { return a.lastUsed < b.lastUsed; });
+    size_t freed = 0;
+    for (; freed < candidates.size() && idle > byteBudget_; ++freed) {
+        Sized& sized = candidates[freed].entry->sizes[candidates[freed].index];
+        idle -= Bytes(sized);
+        Free(sized);
+    }
+    // Erased afterwards, the highest index of each entry first, so that the
+    // indices still to be erased stay right.
+    candidates.resize(freed);
+    std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+        return a.entry != b.entry ? std::less<Entry*>{}(a.entry, b.entry) : a.index > b.index;
+    });
+    for (const Candidate& c : candidates) c.entry->sizes.erase(c.entry->sizes.begin() + static_cast<long>(c.index));
 }
 
 }  // namespace engine

@@ -15,7 +15,9 @@ namespace engine {
 // it stays sharp at any window size. Textures are kept per (sprite, pixel
 // size); a texture is reused while the drawn size stays within a few per
 // cent of it and re-rasterised when the size changes noticeably. Textures
-// that have not been drawn for a while are freed at the end of a frame.
+// that have not been drawn for a while are freed at the end of a frame, and
+// so are the longest unused ones as soon as those not drawn in the last
+// frame take more than the byte budget.
 //
 // A sprite that is missing or cannot be read draws as a magenta and black
 // checker with a cross, and logs one line (once per name); nothing crashes.
@@ -25,7 +27,9 @@ namespace engine {
 // several times a plain copy there. Graphics cards tint for free, so other
 // renderers get the plain texture and modulate. Likewise a radial fill is
 // cut out of a copy there, because SDL's software triangles are slow; other
-// renderers draw radial fills as a fan of textured triangles.
+// renderers draw radial fills as a fan of textured triangles. The pixels to
+// bake from are kept only for sprites being tinted or cut: rasterised again
+// when a sprite first needs them, freed when it has not for a while.
 class SpriteCache {
 public:
     // A drawn size within this share of a texture's size reuses the texture.
@@ -39,6 +43,8 @@ public:
     static constexpr uint32_t kNoTint = 0xFFFFFF;
     // Radial cut-outs kept per texture (one per image that shows it).
     static constexpr size_t kMaxCutouts = 6;
+    // Bytes that textures not drawn in the last frame may take.
+    static constexpr size_t kDefaultByteBudget = size_t{64} << 20;
 
     // What a radial fill shows: `amount` of a turn from `origin` (0 top,
     // 1 right, 2 bottom, 3 left), clockwise or not, as seen on screen; the
@@ -89,6 +95,9 @@ public:
     void Clear();
 
     size_t TextureCount() const;
+    // Bytes of pixels held: textures, tints, cut-outs and kept pixels.
+    size_t Bytes() const;
+    void SetByteBudget(size_t bytes) { byteBudget_ = bytes; }
     // How many times an SVG has been rasterised (placeholders not counted).
     uint64_t RasterisedCount() const { return rasterised_; }
 
@@ -112,11 +121,12 @@ private:
     };
     struct Sized {
         SDL_Texture* texture = nullptr;
-        SDL_Surface* pixels = nullptr;  // kept to bake tints from
+        SDL_Surface* pixels = nullptr;  // ARGB8888, to bake tints and cut-outs from; often none
         int width = 0;
         int height = 0;
         bool opaque = false;
         uint64_t lastUsed = 0;
+        uint64_t pixelsUsed = 0;
         std::vector<Tinted> tints;
         std::vector<Cutout> cutouts;
     };
@@ -128,10 +138,16 @@ private:
     };
     Entry& Load(const std::string& sprite);
     Sized* Find(Entry& entry, int width, int height);
-    bool Rasterise(const std::string& sprite, Entry& entry, Sized& sized);
-    SDL_Texture* Tint(Sized& sized, uint32_t rgb);
-    SDL_Texture* Cut(Sized& sized, uint32_t rgb, const Radial& radial);
-    Sized* Prepare(const std::string& sprite, int& width, int& height, Lookup& result);
+    // The sprite as ARGB8888 pixels; null (and the entry broken) when the
+    // SVG cannot be read.
+    SDL_Surface* RasterPixels(const std::string& sprite, Entry& entry, int width, int height);
+    bool Rasterise(const std::string& sprite, Entry& entry, Sized& sized, bool keepPixels);
+    bool EnsurePixels(const std::string& sprite, Sized& sized);
+    SDL_Texture* Tint(const std::string& sprite, Sized& sized, uint32_t rgb);
+    SDL_Texture* Cut(const std::string& sprite, Sized& sized, uint32_t rgb, const Radial& radial);
+    Sized* Prepare(const std::string& sprite, int& width, int& height, bool wantPixels, Lookup& result);
+    void KeepWithinBudget(uint64_t drawn);
+    static size_t Bytes(const Sized& sized);
     static void Free(Sized& sized);
     SDL_Texture* MakePlaceholder(int width, int height);
 
@@ -140,6 +156,7 @@ private:
     Entry placeholder_;
     uint64_t frame_ = 0;
     uint64_t rasterised_ = 0;
+    size_t byteBudget_ = kDefaultByteBudget;
     bool bakeTints_ = false;
 };
 

@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -131,6 +132,51 @@ TEST_F(MixerAudioTest, ReloadingAClipStopsWhatPlaysTheOldOne) {
     ASSERT_TRUE(mixer.LoadClip("loop", Tone(0.2)));
     EXPECT_FALSE(mixer.IsPlaying(id));
     EXPECT_GT(mixer.Play("loop"), id);
+}
+
+TEST_F(MixerAudioTest, ClipsAreKeptInTheCardsFormatAtExactlyTheirLength) {
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    ASSERT_NE(Mix_QuerySpec(&rate, &format, &channels), 0);
+    const size_t bytesPerFrame = static_cast<size_t>(channels) * (SDL_AUDIO_BITSIZE(format) / 8);
+    struct Case {
+        const char* what;
+        int clipRate;
+        int clipChannels;
+    };
+    const Case cases[] = {
+        {"mono at the card's rate", rate, 1},
+        {"stereo at the card's rate", rate, 2},
+        {"mono at half the card's rate", rate / 2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AudioClip clip = Tone(0.25, c.clipChannels);
+        clip.sampleRate = c.clipRate;
+        const size_t frames = clip.samples.size() / static_cast<size_t>(c.clipChannels);
+        const size_t before = mixer.ClipBytes();
+        ASSERT_TRUE(mixer.LoadClip(c.what, clip));
+        const Mix_Chunk* chunk = mixer.Chunk(c.what);
+        ASSERT_NE(chunk, nullptr);
+        EXPECT_EQ(mixer.ClipBytes() - before, chunk->alen) << "no conversion slack is kept";
+        const double expected = static_cast<double>(frames) * rate / c.clipRate * static_cast<double>(bytesPerFrame);
+        EXPECT_NEAR(static_cast<double>(chunk->alen), expected, expected * 0.01);
+        if (c.clipRate == rate && format == AUDIO_S16SYS) {
+            // Straight copies: every speaker gets the clip's own samples.
+            const auto* out = reinterpret_cast<const int16_t*>(chunk->abuf);
+            for (size_t f : {size_t{0}, size_t{1}, frames / 2, frames - 1})
+                for (int ch = 0; ch < channels; ++ch)
+                    EXPECT_EQ(out[f * static_cast<size_t>(channels) + static_cast<size_t>(ch)],
+                              clip.samples[f * static_cast<size_t>(c.clipChannels) +
+                                           static_cast<size_t>(c.clipChannels == 1 ? 0 : ch)])
+                        << "frame " << f << " channel " << ch;
+        }
+    }
+    // Loading a name again replaces its samples instead of adding to them.
+    const size_t all = mixer.ClipBytes();
+    ASSERT_TRUE(mixer.LoadClip("mono at the card's rate", Tone(0.25)));
+    EXPECT_EQ(mixer.ClipBytes(), all);
+    EXPECT_GT(mixer.Play("stereo at the card's rate"), 0);
 }
 
 TEST(MixerAudioWavTest, HeaderDescribesTheSamples) {

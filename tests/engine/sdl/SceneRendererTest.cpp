@@ -110,6 +110,38 @@ INSTANTIATE_TEST_SUITE_P(
         FillCase{"NothingFilled", FillMethod::Horizontal, 0, true, 0.0f, {{{-0.9f, 0}, false}, {{0, 0}, false}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(SceneRendererTest, SoftwareDrawingRoundsEachEdgeToTheNearestPixel) {
+    // SDL's software drawing would cut position and size down to whole
+    // pixels, shifting a picture up to a pixel from where a graphics card
+    // puts it. Output columns of the 1920x1080 canvas: x = world x + 960.
+    struct Case {
+        const char* what;
+        float left, right;   // edges in output pixels
+        int firstDrawn, lastDrawn;
+    };
+    const Case cases[] = {
+        {"left edge rounds up, right edge down", 100.6f, 200.4f, 101, 199},
+        {"left edge rounds down, right edge up", 300.4f, 400.6f, 300, 400},
+        {"whole pixels stay", 500.0f, 600.0f, 500, 599},
+    };
+    for (const char* sprite : {"t/white", ""}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (*sprite ? " (sprite)" : " (plain rectangle)"));
+            world = std::make_unique<engine::Engine>();
+            scene = world->CreateObject("Canvas");
+            scene->size = {1920, 1080};
+            AddImage("Box", {(c.left + c.right) / 2 - 960.0f, 0}, {c.right - c.left, 100}, sprite,
+                     Color::FromHex(kRed));
+            OffscreenCanvas canvas;
+            canvas.Render(*world);
+            EXPECT_TRUE(Near(canvas.PixelAt(c.firstDrawn - 1, 540), kBlack));
+            EXPECT_TRUE(Near(canvas.PixelAt(c.firstDrawn, 540), kRed));
+            EXPECT_TRUE(Near(canvas.PixelAt(c.lastDrawn, 540), kRed));
+            EXPECT_TRUE(Near(canvas.PixelAt(c.lastDrawn + 1, 540), kBlack));
+        }
+    }
+}
+
 TEST_F(SceneRendererTest, MirroredImageShowsTheOtherEndOfItsSprite) {
     engine::Image* image = AddImage("Halves", {0, 0}, {400, 400}, "t/halves");
     OffscreenCanvas canvas;

@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <unistd.h>
 
+#include <cmath>
+
 #include "RenderFixture.h"
 #include "engine/sdl/SceneRenderer.h"
 #include "engine/sdl/SpriteCache.h"
@@ -102,6 +104,82 @@ TEST_F(SpriteCacheTest, TexturesNotDrawnForAWhileAreFreed) {
     image->Owner()->SetActive(true);
     canvas.Render(*world);
     EXPECT_EQ(cache.TextureCount(), 1u) << "drawn again when it shows again";
+}
+
+TEST_F(SpriteCacheTest, PixelsToTintFromAreKeptOnlyWhileTintsAreBeingMade) {
+    engine::OffscreenCanvas canvas;
+    SpriteCache& cache = canvas.Scene().Sprites();
+    ASSERT_TRUE(cache.BakesTints());
+    const size_t one = 100 * 100 * 4;
+    ASSERT_NE(cache.Get("t/white", 100, 100).texture, nullptr);
+    EXPECT_EQ(cache.Bytes(), one) << "an untinted sprite keeps only its texture";
+
+    EXPECT_TRUE(cache.Get("t/white", 100, 100, 0xFF0000).tinted);
+    EXPECT_EQ(cache.RasterisedCount(), 2u) << "the pixels to tint from are made again";
+    EXPECT_EQ(cache.Bytes(), 3 * one) << "texture, pixels and the tint";
+    // Tinted from its first draw: rasterised once, pixels kept at once.
+    EXPECT_TRUE(cache.Get("t/halves", 100, 100, 0x00FF00).tinted);
+    EXPECT_EQ(cache.RasterisedCount(), 3u);
+    EXPECT_EQ(cache.Bytes(), 6 * one);
+
+    // Drawn on with the tint it has: the pixels go, the tint stays.
+    for (uint64_t i = 0; i < SpriteCache::kKeepFrames + 40; ++i) {
+        cache.Get("t/white", 100, 100, 0xFF0000);
+        cache.EndFrame();
+    }
+    EXPECT_EQ(cache.Bytes(), 2 * one);
+    EXPECT_EQ(cache.TextureCount(), 1u);
+}
+
+TEST_F(SpriteCacheTest, ANewTintAfterThePixelsWereFreedShowsTheRightColours) {
+    engine::Image* image = AddImage("Tile", {0, 0}, {200, 200}, "t/halves", engine::Color::FromHex("#808080"));
+    engine::OffscreenCanvas canvas;
+    canvas.Render(*world);
+    EXPECT_TRUE(Near(At(canvas, {-50, 0}), "#800000"));
+    EXPECT_TRUE(Near(At(canvas, {50, 0}), "#000080"));
+    for (uint64_t i = 0; i < SpriteCache::kKeepFrames + 40; ++i) canvas.Render(*world);
+    ASSERT_EQ(canvas.Scene().Sprites().Bytes(), 2u * 200 * 200 * 4) << "texture and tint, no pixels";
+
+    image->color = engine::Color::FromHex("#40C0FF");
+    canvas.Render(*world);
+    EXPECT_TRUE(Near(At(canvas, {-50, 0}), "#400000"));
+    EXPECT_TRUE(Near(At(canvas, {50, 0}), "#0000FF"));
+    EXPECT_TRUE(Near(At(canvas, {-150, 0}), "#000000")) << "drawn at its own place and size";
+}
+
+TEST_F(SpriteCacheTest, TexturesNotDrawnInTheLastFrameGoLongestUnusedFirstOnceTheyPassTheBudget) {
+    engine::OffscreenCanvas canvas;
+    SpriteCache& cache = canvas.Scene().Sprites();
+    cache.SetByteBudget(100 * 100 * 4);  // room for one idle texture
+    auto frame = [&](std::initializer_list<const char*> sprites) {
+        for (const char* sprite : sprites) cache.Get(sprite, 100, 100);
+        cache.EndFrame();
+    };
+    frame({"t/white", "t/halves", "t/bands"});
+    EXPECT_EQ(cache.TextureCount(), 3u) << "what the last frame drew stays, whatever the budget";
+    frame({"t/halves", "t/bands"});
+    EXPECT_EQ(cache.TextureCount(), 3u) << "one idle texture fits";
+    frame({"t/bands"});
+    EXPECT_EQ(cache.TextureCount(), 2u);
+    const uint64_t before = cache.RasterisedCount();
+    cache.Get("t/halves", 100, 100);
+    EXPECT_EQ(cache.RasterisedCount(), before) << "the more recently drawn one was kept";
+    cache.Get("t/white", 100, 100);
+    EXPECT_EQ(cache.RasterisedCount(), before + 1) << "the longest unused one went";
+}
+
+TEST_F(SpriteCacheTest, AWindowResizedEveryFrameKeepsOnlyTheBudgetOfOldSizes) {
+    engine::OffscreenCanvas canvas;
+    SpriteCache& cache = canvas.Scene().Sprites();
+    const size_t budget = size_t{4} << 20;
+    cache.SetByteBudget(budget);
+    for (int i = 0; i < 40; ++i) {
+        // A background the size of the window, 10 % larger every frame.
+        const int w = static_cast<int>(400 * std::pow(1.1, i % 20)), h = w * 9 / 16;
+        ASSERT_NE(cache.Get("t/white", w, h).texture, nullptr);
+        cache.EndFrame();
+        EXPECT_LE(cache.Bytes(), budget + static_cast<size_t>(w) * h * 4) << "frame " << i;
+    }
 }
 
 TEST_F(SpriteCacheTest, TextLinesAreRenderedOnceAndFreedWhenUnused) {

@@ -136,6 +136,23 @@ TEST_F(WindowTest, FramesRunTheGameAtSixtyStepsASecond) {
     EXPECT_NEAR(world.GetTime().unscaledDeltaTime, 1.0f / 60.0f, 1e-6f) << "every step is exactly 1/60 s";
 }
 
+TEST_F(WindowTest, TheFirstShownFrameLogsHowLongStartingTook) {
+    Open(640, 360);
+    engine::Log::Capture log;
+    window.Render(world);
+    window.Render(world);
+    ASSERT_EQ(log.Count(), 1u) << "once, for the first frame only";
+    const std::string line = log.Lines().front();
+    const std::string prefix = "First frame after ", suffix = " ms";
+    ASSERT_EQ(line.rfind(prefix, 0), 0u) << line;
+    ASSERT_GT(line.size(), prefix.size() + suffix.size()) << line;
+    ASSERT_EQ(line.substr(line.size() - suffix.size()), suffix) << line;
+    const std::string number = line.substr(prefix.size(), line.size() - prefix.size() - suffix.size());
+    ASSERT_EQ(number.find_first_not_of("0123456789"), std::string::npos) << line;
+    // Measured from the start of this test process, which has run this test's set-up at least.
+    EXPECT_GE(std::stol(number), 1) << line;
+}
+
 TEST_F(WindowTest, ClosingTheWindowQuitsTheGame) {
     Open(640, 360);
     SDL_Event quit{};

@@ -29,7 +29,7 @@ bool Near(const engine::Color& a, const char* hex, float tolerance = 0.05f) {
 std::string WindowCommand(const binaryrun::TempFolder& folder, const std::string& extra) {
     return "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" "
            "xvfb-run -a " + Quote(SHORTORDER_BINARY) +
-           " --data-dir " + Quote(folder.File("data")) + " --window-size 1000x1000 " + extra;
+           " --data-dir " + Quote(folder.File("data")) + " --scene TestScene --window-size 1000x1000 " + extra;
 }
 
 }  // namespace
