@@ -28,7 +28,7 @@
 #include "level/LevelLibrary.h"
 #include "level/RestLevels.h"
 #include "scenes/SceneCatalog.h"
-#include "shell/MusicAndSoundsController.h"
+#include "shell/SoundCatalog.h"
 
 namespace {
 
@@ -76,15 +76,6 @@ std::filesystem::path MakeTemporaryRoot() {
     std::string pattern = (base / "shortorder-check-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) return {};
     return pattern;
-}
-
-// The game's sounds are synthesised once per process and kept on the sound
-// device; made here once, before the plays fork, every play shares them
-// instead of spending most of its time making them again.
-void SynthesiseSoundsOnce() {
-    if (MusicAndSoundsController::instance != nullptr) return;
-    engine::Engine sounds;
-    sounds.CreateObject("Sounds")->AddComponent<MusicAndSoundsController>();
 }
 
 struct Job {
@@ -162,7 +153,10 @@ std::vector<LevelChecker::Result> LevelChecker::PlayAll(const RestLevels& levels
     if (temporary) root = MakeTemporaryRoot();
     const int parallel = std::max(1, options.jobs > 0 ? options.jobs : static_cast<int>(std::thread::hardware_concurrency()));
 
-    SynthesiseSoundsOnce();
+    // Sounds are synthesised once per process and kept: made here, before the
+    // plays fork, every play shares them instead of spending most of its time
+    // making them again.
+    SoundCatalog::SynthesiseAll();
     std::fflush(nullptr);  // nothing buffered may be written twice by the children
     size_t next = 0;
     std::vector<size_t> running;
