@@ -18,7 +18,7 @@
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/SilentAudio.h"
 #include "persistence/GameProgressSavor.h"
-#include "persistence/TempFolder.h"
+#include "support/TempFolder.h"
 #include "shell/MusicAndSoundsController.h"
 
 namespace shelltest {
