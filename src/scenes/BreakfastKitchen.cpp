@@ -222,13 +222,13 @@ BreakfastKitchen BuildBreakfastKitchen(SceneObject& parent, UserController* cust
     kitchen.crapePlates.push_back(CrapePlate(counter, "Plate3", {-40.0f, -320.0f}, true));
     kitchen.crapePlates.push_back(CrapePlate(counter, "Plate4", {190.0f, -320.0f}, true));
 
-    kitchen.chocolate = ToppingSource<Restaurant1_Chocolate>(counter, "Chocolate", "breakfast/chocolate", {380.0f, -330.0f}, 1);
+    kitchen.chocolate = ToppingSource<Restaurant1_Chocolate>(counter, "Chocolate", "breakfast/chocolate", {380.0f, -330.0f}, 2);
     kitchen.strawberry =
-        ToppingSource<Restuarant1_Strawberry>(counter, "Strawberry", "breakfast/strawberry", {510.0f, -330.0f}, 1);
+        ToppingSource<Restuarant1_Strawberry>(counter, "Strawberry", "breakfast/strawberry", {510.0f, -330.0f}, 6);
     kitchen.whiteCream =
-        ToppingSource<Restauarant1_WhiteCream>(counter, "WhiteCream", "breakfast/whitecream", {380.0f, -460.0f}, 1);
+        ToppingSource<Restauarant1_WhiteCream>(counter, "WhiteCream", "breakfast/whitecream", {380.0f, -460.0f}, 4);
     kitchen.blueberries =
-        ToppingSource<Restuarant1_Blueberries>(counter, "Blueberries", "breakfast/blueberries", {510.0f, -460.0f}, 1);
+        ToppingSource<Restuarant1_Blueberries>(counter, "Blueberries", "breakfast/blueberries", {510.0f, -460.0f}, 8);
 
     CoffeeStation(counter, "CoffeeMachine1", 680.0f, 0, kitchen);
     CoffeeStation(counter, "CoffeeMachine2", 860.0f, 2, kitchen);

@@ -99,7 +99,8 @@ protected:
 TEST_P(AutoplayBotStuckTest, ThrowsAwayPlatesNobodyWantsByAMultiTapUnlessTrashIsWatched) {
     const StuckCase c = GetParam();
     GameBusinessModel::DiscardModeValue(c.discardTaps);
-    const SubLevels level = BreakfastLevel(90.0f, 1, {{"crape"}}, c.sideTarget);
+    // Level 6: the first with strawberries on the counter.
+    const SubLevels level = BreakfastLevel(90.0f, 1, {{"crape"}}, c.sideTarget, 6);
     Start(level);
     PutStrawberryCrepeOnAPlate();
     PutStrawberryCrepeOnAPlate();

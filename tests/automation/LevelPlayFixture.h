@@ -38,15 +38,15 @@ inline void ResetGameState() {
 // A breakfast-house sub-level whose customers order `orders` (dish names,
 // one list per customer).
 inline SubLevels BreakfastLevel(float seconds, int coins, const std::vector<std::vector<std::string>>& orders,
-                                int sideTarget = 0) {
+                                int sideTarget = 0, int levelNo = 2) {
     SubLevels level;
     level.levelTime = seconds;
     level.coins = coins;
     level.sideTarget = sideTarget;
-    level.levelNo = 2;
+    level.levelNo = levelNo;
     level.subLevelNo = 1;
     level.tableNo = 1;
-    level.assetName = "Rest1_Level2_1";
+    level.assetName = "Rest1_Level" + std::to_string(levelNo) + "_1";
     for (const auto& dishes : orders) {
         CustomersData customer;
         for (const std::string& dish : dishes) customer.serveItems.push_back(ServeItemCatalog::Instance().Find(1, dish));

@@ -132,7 +132,8 @@ protected:
 
     // Builds the scene at `levelNumber` and starts the restaurant the way the
     // level controller does when the level first runs. Upgrades are set first.
-    void Open(int levelNumber = 5) {
+    // Level 8 is the first with every topping on the counter.
+    void Open(int levelNumber = 8) {
         GameConstentController::aciveLevelNumber = levelNumber;
         ASSERT_TRUE(world->LoadSceneNow(kScene));
         ASSERT_NE(kitchen.restaurant, nullptr);
