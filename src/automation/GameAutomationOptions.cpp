@@ -9,6 +9,7 @@
 #include "automation/AutoplayBot.h"
 #include "automation/LevelChecker.h"
 #include "automation/LevelOutcome.h"
+#include "automation/Soak.h"
 #include "engine/automation/CommandLineOptions.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/DataFolder.h"
@@ -67,6 +68,8 @@ void RegisterAutomationOptions(CLI::App& app, GameAutomationOptions& o) {
         ->check(CLI::ExistingFile);
     app.add_option("--check-jobs", o.checkJobs, "With --check-levels: sub-levels played at once (default: one per processor)")
         ->check(CLI::Range(1, 256));
+    app.add_option("--soak", o.soak, "Play N breakfast-house levels in a row with the bot, end panels included, and check the purse")
+        ->check(CLI::Range(1, 100000));
 }
 
 std::optional<int> RunGameAutomation(const GameAutomationOptions& game, engine::CommandLineOptions& options,
@@ -77,6 +80,13 @@ std::optional<int> RunGameAutomation(const GameAutomationOptions& game, engine::
         check.jobs = game.checkJobs;
         check.dataRoot = options.dataDir;
         return LevelChecker::Run(game.checkLevels, game.levelFile, check, std::cout);
+    }
+    if (game.soak > 0) {
+        if (!options.dataDir.empty()) engine::DataFolder::Set(options.dataDir);
+        if (options.seed) engine::Random::Seed(*options.seed);
+        const SoakReport report = RunSoak(world, game.soak, &std::cout);
+        std::cout << report.Summary() << std::endl;
+        return report.Ok() ? 0 : 1;
     }
 
     const SubLevels* chosen = nullptr;

@@ -22,12 +22,15 @@ struct CommandLineOptions;
 //   --level-file FILE      with --check-levels: check FILE instead of the
 //                          shipped levels
 //   --check-jobs N         with --check-levels: sub-levels played at once
+//   --soak N               play N breakfast-house levels in a row from the
+//                          map, end panels included, checking the purse
 struct GameAutomationOptions {
     bool autoplay = false;
     std::string level;
     std::string checkLevels;
     std::string levelFile;
     int checkJobs = 0;
+    int soak = 0;
 };
 
 // Adds the options to `app`, writing into `options` when parsed.
