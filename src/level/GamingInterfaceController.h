@@ -1,5 +1,5 @@
 #pragma once
-
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -229,6 +229,8 @@ public:
     bool LevelEnded() const { return levelEnded_; }
 
 private:
+    void ThroughInterstitial(bool& afterAd, const std::function<bool()>& skipAd,
+                             void (GamingInterfaceController::*step)());
     void RestaurantDetail();
     void ApplyDisplay();
     void ShowCakeAndCandyButtons();

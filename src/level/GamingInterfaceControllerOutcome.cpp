@@ -2,7 +2,9 @@
 // the offers' grants, the lose popup, the way to the replay popup, the exits
 // back to the map, the gem offer and the out-of-lives popup.
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "ads/AdsManager.h"
 #include "boosters/GameBoosterController.h"
@@ -158,37 +160,44 @@ engine::Routine GamingInterfaceController::DoubleRewardCountRoutine(int from, in
     }
 }
 
-void GamingInterfaceController::ClickOnLevelCompleteContinueBtn() {
-    if (continued_ || leaving_) return;
+// Leaving a level may show an interstitial first: with ads removed, or none
+// loaded (one is asked for), the step follows at once; with one loaded and a
+// network it shows, `afterAd` is set and the step follows when the ad closes
+// (ActionsOnInterstitialAdClosed). `skipAd` is asked only when an ad is ready.
+void GamingInterfaceController::ThroughInterstitial(bool& afterAd, const std::function<bool()>& skipAd,
+                                                    void (GamingInterfaceController::*step)()) {
     if (GBM::RemoveAds()) {
-        OnClickContinue();
+        (this->*step)();
         return;
     }
     AdsManager& ads = AdsManager::Instance();
     if (!ads.isIntersititialAdLoaded(AdsType::admobAds)) {
-        OnClickContinue();
+        (this->*step)();
         ads.LoadInterstitial(AdsType::admobAds);
         return;
     }
-    if (ads.isIntersititialAdLoaded(AdsType::admobAds)) {
-        afterStagCompletes = true;
-        if (GCC::doubleRewardClaim) {
-            GCC::doubleRewardClaim = false;
-            afterStagCompletes = false;
-            OnClickContinue();
-        } else if (!GCC::CheckInternetAvailable()) {
-            // No ad will close, so nothing may wait for one.
-            afterStagCompletes = false;
-            OnClickContinue();
-        } else {
-            // Continuing follows when the ad closes.
-            ads.ShowInterstitial(AdsType::admobAds);
-            AdsManager::InterstitalRequested = 0;
-        }
-    } else {
+    // The gate is asked a second time: the ad may have gone in between.
+    if (!ads.isIntersititialAdLoaded(AdsType::admobAds)) {
         AdsManager::InterstitalRequested = 0;
         ads.LoadInterstitial(AdsType::admobAds);
+        return;
     }
+    // No ad will close without a network, so nothing may wait for one.
+    if ((skipAd && skipAd()) || !GCC::CheckInternetAvailable()) {
+        afterAd = false;
+        (this->*step)();
+        return;
+    }
+    afterAd = true;
+    ads.ShowInterstitial(AdsType::admobAds);
+    AdsManager::InterstitalRequested = 0;
+}
+
+void GamingInterfaceController::ClickOnLevelCompleteContinueBtn() {
+    if (continued_ || leaving_) return;
+    // A claimed double reward skips the ad once.
+    ThroughInterstitial(afterStagCompletes, [] { return std::exchange(GCC::doubleRewardClaim, false); },
+                        &GamingInterfaceController::OnClickContinue);
 }
 
 void GamingInterfaceController::OnClickContinue() {
@@ -384,30 +393,7 @@ void GamingInterfaceController::DisplayLevelLosePopUp() {
 
 void GamingInterfaceController::ShowReplayDialogue() {
     if (replayOpened_ || leaving_) return;
-    if (GBM::RemoveAds()) {
-        onRestartClick();
-        return;
-    }
-    AdsManager& ads = AdsManager::Instance();
-    if (!ads.isIntersititialAdLoaded(AdsType::admobAds)) {
-        onRestartClick();
-        ads.LoadInterstitial(AdsType::admobAds);
-        return;
-    }
-    if (ads.isIntersititialAdLoaded(AdsType::admobAds)) {
-        afterStageFialed = true;
-        if (!GCC::CheckInternetAvailable()) {
-            afterStageFialed = false;
-            onRestartClick();
-        } else {
-            // The replay popup opens when the ad closes.
-            ads.ShowInterstitial(AdsType::admobAds);
-            AdsManager::InterstitalRequested = 0;
-        }
-    } else {
-        AdsManager::InterstitalRequested = 0;
-        ads.LoadInterstitial(AdsType::admobAds);
-    }
+    ThroughInterstitial(afterStageFialed, nullptr, &GamingInterfaceController::onRestartClick);
 }
 
 void GamingInterfaceController::onRestartClick() {
