@@ -148,6 +148,7 @@ private:
     void ResetVisit();
     void ArrivedAtExit();
     void UpdateWaitingBarLook();
+    void ShowPatienceBar(bool shown);
     void DestroyRemainingSlots();
     engine::Routine LeaveRoutine(bool angry);
 

@@ -73,6 +73,7 @@ void User::WalkIn(bool fromLeft) {
     self.SetActive(true);
     if (entry) self.SetWorldPosition(entry->WorldPosition());
     if (UserOrderContainer) UserOrderContainer->localScale = {0.0f, 0.0f};
+    ShowPatienceBar(false);  // a customer still walking has no patience to show yet
     ShowAnimationState(WalkingIn);
     // The body faces left; walking in from the left it is mirrored.
     Mirror(userAnimator, fromLeft);
@@ -89,8 +90,17 @@ void User::WalkIn(bool fromLeft) {
 
 void User::ArrivedAtSeat() {
     Mirror(userAnimator, false);
+    ShowPatienceBar(true);
     MusicAndSoundsController::PlayIfAny(GCC::CustomerEneterSound);
     DiplayUserOrderBox();
+}
+
+// The bar's fill sits on its frame; both show or hide together.
+void User::ShowPatienceBar(bool shown) {
+    engine::Image* fill = userWaitingBar.Get();
+    if (fill == nullptr) return;
+    engine::SceneObject* frame = fill->Owner()->Parent();
+    if (frame && frame != &Object()) frame->SetActive(shown);
 }
 
 // ---------------------------------------------------------------------------
