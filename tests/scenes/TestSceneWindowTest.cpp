@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "TestScenePoints.h"
+#include "scenes/TestScenePoints.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Log.h"
