@@ -45,6 +45,8 @@ struct MigrationCase {
     Entries after;
 };
 
+void PrintTo(const MigrationCase& c, std::ostream* os) { *os << c.name; }
+
 class RenameOldKeysTest : public testing::TestWithParam<MigrationCase> {};
 
 TEST_P(RenameOldKeysTest, RenamesCompletedLevelsAndKeyTotals) {

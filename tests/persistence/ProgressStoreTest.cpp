@@ -319,6 +319,8 @@ struct SelectionCase {
     bool choosesCloud;
 };
 
+void PrintTo(const SelectionCase& c, std::ostream* os) { *os << c.name; }
+
 class DataSelectionTest : public ProgressStoreTest, public testing::WithParamInterface<SelectionCase> {};
 
 TEST_P(DataSelectionTest, PicksTheSetWithMoreProgress) {
@@ -450,6 +452,8 @@ struct DaysCase {
     int expectedCount;
     bool restamped;
 };
+
+void PrintTo(const DaysCase& c, std::ostream* os) { *os << c.name; }
 
 class DaysCountTest : public ProgressStoreTest, public testing::WithParamInterface<DaysCase> {};
 
