@@ -19,7 +19,7 @@ import sys
 LAYERS = [
     ['engine'],
     ['model'],
-    ['events'],
+    ['events', 'motion'],
     ['audio', 'persistence'],
     ['economy'],
     ['ads', 'boosters'],
