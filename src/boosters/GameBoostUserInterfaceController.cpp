@@ -39,7 +39,7 @@ void GameBoostUserInterfaceController::DisplayNoBoosterAvailablPpUp() {
     ShowGemTotal();
     // The gem total comes once the popup has opened.
     engine::Ref<engine::SceneObject> gemArea = diamondShwingArea;
-    PopUpMotion::Open(purchaseBoostePopUp.Get(), {.withParent = true}, [gemArea] {
+    PopUpMotion::Open(purchaseBoostePopUp.Get(), PopUpMotion::Options{}.WithParent(), [gemArea] {
         if (gemArea) gemArea->SetActive(true);
     });
 }

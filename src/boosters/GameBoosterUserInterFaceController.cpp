@@ -196,19 +196,19 @@ void GameBoosterUserInterFaceController::DisplayNoBoosterAvailablPpUp() {
         purchaseBoosterTitle->SetText(engine::Localisation::Translate(purchaseBoosterTitleListForEchBost[index]));
     if (!purchaseBoostePopUp) return;
     ShowGemTotal();
-    PopUpMotion::Open(purchaseBoostePopUp.Get(), {.withParent = true});
+    PopUpMotion::Open(purchaseBoostePopUp.Get(), PopUpMotion::Options{}.WithParent());
 }
 
 void GameBoosterUserInterFaceController::DismissPurchaseBoostDialogue() {
     PlayClick();
     Show(diamondShwingArea.Get(), false);
     if (!purchaseBoostePopUp) return;
-    PopUpMotion::Close(purchaseBoostePopUp.Get(), {.withParent = true});
+    PopUpMotion::Close(purchaseBoostePopUp.Get(), PopUpMotion::Options{}.WithParent());
 }
 
 void GameBoosterUserInterFaceController::DismissBoostLockDialogue() {
     if (!boostLockPopUp) return;
-    PopUpMotion::Close(boostLockPopUp.Get(), {.withParent = true});
+    PopUpMotion::Close(boostLockPopUp.Get(), PopUpMotion::Options{}.WithParent());
 }
 
 void GameBoosterUserInterFaceController::BoosterPurchaseKa() {}

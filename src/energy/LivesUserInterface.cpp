@@ -83,10 +83,10 @@ std::string LivesUserInterface::DisplayText(const std::string& managerText) {
 void LivesUserInterface::ShowPopUp(engine::SceneObject* popUp) {
     if (popUp == nullptr) return;
     if (MusicAndSoundsController::instance) MusicAndSoundsController::instance->Play(GCC::ButtonClickSound);
-    PopUpMotion::Open(popUp, {.panel = MovingPart(popUp), .restart = true});
+    PopUpMotion::Open(popUp, PopUpMotion::Options{}.Panel(MovingPart(popUp)).Restart());
 }
 
 void LivesUserInterface::HidePopUp(engine::SceneObject* popUp) {
     if (popUp == nullptr || !popUp->ActiveSelf()) return;
-    PopUpMotion::Close(popUp, {.panel = MovingPart(popUp), .restart = true});
+    PopUpMotion::Close(popUp, PopUpMotion::Options{}.Panel(MovingPart(popUp)).Restart());
 }

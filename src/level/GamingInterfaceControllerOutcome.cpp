@@ -61,7 +61,7 @@ bool RewardedAdOffered() {
 }
 
 // Grows a popup (and its parent) from nothing, in real time.
-void GrowIn(engine::SceneObject* popUp) { PopUpMotion::Open(popUp, {.withParent = true}); }
+void GrowIn(engine::SceneObject* popUp) { PopUpMotion::Open(popUp, PopUpMotion::Options{}.WithParent()); }
 
 }  // namespace
 
@@ -395,7 +395,7 @@ void GamingInterfaceController::onRestartClick() {
         GrowIn(self->gameRestartPoUp.Get());
     };
     if (gameplayLevelLose && gameplayLevelLose->ActiveSelf()) {
-        PopUpMotion::Close(gameplayLevelLose.Get(), {.hideWhenClosed = false}, openReplay);
+        PopUpMotion::Close(gameplayLevelLose.Get(), PopUpMotion::Options{}.KeepShown(), openReplay);
     } else {
         openReplay();
     }
@@ -416,7 +416,7 @@ void GamingInterfaceController::ShowGemsOffer() {
 void GamingInterfaceController::DismissDimaindOfferPopUp() {
     if (!diamoindOfferPopUp || !diamoindOfferPopUp->ActiveSelf()) return;
     engine::Ref<GamingInterfaceController> self(this);
-    PopUpMotion::Close(diamoindOfferPopUp.Get(), {.hideWhenClosed = false}, [self] {
+    PopUpMotion::Close(diamoindOfferPopUp.Get(), PopUpMotion::Options{}.KeepShown(), [self] {
         if (!self) return;
         const bool purchaseOpen = self->purchaseBoosterPopUp && self->purchaseBoosterPopUp->ActiveInHierarchy();
         if (!purchaseOpen) {
@@ -435,5 +435,5 @@ void GamingInterfaceController::DisplayLivesPopUp() {
 
 void GamingInterfaceController::DismissLivesPopUp() {
     if (!zeroLivesPopUp || !zeroLivesPopUp->ActiveInHierarchy()) return;
-    PopUpMotion::Close(zeroLivesPopUp.Get(), {.withParent = true});
+    PopUpMotion::Close(zeroLivesPopUp.Get(), PopUpMotion::Options{}.WithParent());
 }

@@ -122,7 +122,7 @@ void GamingInterfaceController::CloseDialogue(engine::SceneObject* dialogue) {
     if (dialogue == nullptr) return;
     engine::Ref<GamingInterfaceController> self(this);
     engine::Ref<engine::SceneObject> dialogueRef(dialogue);
-    PopUpMotion::Close(dialogue, {.closedScale = 0.5f, .hideWhenClosed = false}, [self, dialogueRef] {
+    PopUpMotion::Close(dialogue, PopUpMotion::Options{}.ShrinkTo(0.5f).KeepShown(), [self, dialogueRef] {
         if (self && self->headOfPOpUp) self->headOfPOpUp->SetActive(false);
         if (dialogueRef) dialogueRef->SetActive(false);
     });

@@ -18,6 +18,7 @@ public:
     static constexpr float kPopUpSeconds = 0.5f;
 
     struct Options {
+    public:
         // Show the popup's parent (its backdrop) on open; hide it after a close.
         bool withParent = false;
         // The part that grows and shrinks, when it is not the popup itself
@@ -30,6 +31,21 @@ public:
         float closedScale = 0.0f;
         // Hide the popup once it has shrunk.
         bool hideWhenClosed = true;
+
+        // Chained settings: Options{}.WithParent().Restart().
+        Options WithParent() const { return With(&Options::withParent, true); }
+        Options Restart() const { return With(&Options::restart, true); }
+        Options KeepShown() const { return With(&Options::hideWhenClosed, false); }
+        Options Panel(engine::SceneObject* part) const { return With(&Options::panel, part); }
+        Options ShrinkTo(float scale) const { return With(&Options::closedScale, scale); }
+
+    private:
+        template <class T, class V>
+        Options With(T Options::*field, V value) const {
+            Options copy = *this;
+            copy.*field = value;
+            return copy;
+        }
     };
 
     // Shows the popup (and its parent with withParent), sets the panel to

@@ -89,13 +89,13 @@ void GameSettingController::UpdateDiscardModeUI(int mode) {
 void GameSettingController::OpenSubDialogue(engine::SceneObject* dialogue) {
     PlayButtonClickSound();
     if (!dialogue) return;
-    PopUpMotion::Open(dialogue, {.withParent = true, .restart = true});
+    PopUpMotion::Open(dialogue, PopUpMotion::Options{}.WithParent().Restart());
 }
 
 void GameSettingController::CloseSubDialogue(engine::SceneObject* dialogue) {
     PlayButtonClickSound();
     if (!dialogue) return;
-    PopUpMotion::Close(dialogue, {.withParent = true, .restart = true});
+    PopUpMotion::Close(dialogue, PopUpMotion::Options{}.WithParent().Restart());
 }
 
 void GameSettingController::ClickOnCrossOfSettingSubDialogue(engine::SceneObject* dialogue) {

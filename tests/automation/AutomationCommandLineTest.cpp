@@ -6,6 +6,7 @@
 #include "automation/GameAutomationOptions.h"
 #include "scenarios/BinaryRun.h"
 #include "support/CaseName.h"
+#include "world/GameTestWorld.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ struct BadOption {
 
 void PrintTo(const BadOption& c, std::ostream* os) { *os << c.arguments; }
 
-class AutomationBadOptionTest : public ::testing::TestWithParam<BadOption> {};
+class AutomationBadOptionTest : public testsupport::GameTestWorld, public ::testing::WithParamInterface<BadOption> {};
 
 TEST_P(AutomationBadOptionTest, ExitsWithTwoAndSaysWhy) {
     binaryrun::TempFolder data("badoption");
@@ -70,7 +71,7 @@ struct LevelName {
 
 void PrintTo(const LevelName& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 
-class LevelNameTest : public ::testing::TestWithParam<LevelName> {};
+class LevelNameTest : public testsupport::GameTestWorld, public ::testing::WithParamInterface<LevelName> {};
 
 TEST_P(LevelNameTest, ReadsTwoPositiveNumbers) {
     int levelNo = -1, subLevelNo = -1;

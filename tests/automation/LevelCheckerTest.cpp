@@ -5,6 +5,7 @@
 #include "automation/LevelChecker.h"
 #include "automation/LevelPlayFixture.h"
 #include "support/CaseName.h"
+#include "world/GameTestWorld.h"
 
 namespace automationtest {
 namespace {
@@ -37,7 +38,7 @@ struct LineCase {
 
 void PrintTo(const LineCase& c, std::ostream* os) { *os << '"' << c.line << '"'; }
 
-class LevelCheckerLineTest : public ::testing::TestWithParam<LineCase> {};
+class LevelCheckerLineTest : public testsupport::GameTestWorld, public ::testing::WithParamInterface<LineCase> {};
 
 TEST_P(LevelCheckerLineTest, OneLinePerSubLevel) {
     const LineCase& c = GetParam();

@@ -25,6 +25,7 @@
 #include "engine/platform/PlatformServices.h"
 #include "events/GameEventController.h"
 #include "persistence/GameProgressSavor.h"
+#include "world/GameTestWorld.h"
 
 namespace livestest {
 
@@ -37,7 +38,7 @@ inline void ResetSharedState() {
     AdsManager::ResetForTests();
 }
 
-class LivesTest : public ::testing::Test {
+class LivesTest : public testsupport::GameTestWorld {
 protected:
     static inline const DateTime kStart{2026, 12, 23, 10, 0, 0};
 

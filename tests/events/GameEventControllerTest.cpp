@@ -8,6 +8,7 @@
 #include "economy/GameConstentController.h"
 #include "engine/core/Engine.h"
 #include "events/GameEventController.h"
+#include "world/GameTestWorld.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ public:
     void OnRaise() { ++calls; }
 };
 
-class GameEventControllerTest : public ::testing::Test {
+class GameEventControllerTest : public testsupport::GameTestWorld {
 protected:
     void SetUp() override {
         GameEventController::ClearAllSubscriptions();

@@ -24,6 +24,7 @@
 #include "level/GamingInterfaceController.h"
 #include "persistence/GameProgressSavor.h"
 #include "scenes/LevelHud.h"
+#include "world/GameTestWorld.h"
 
 namespace leveltest {
 
@@ -61,7 +62,7 @@ inline SubLevels CustomerLevel(int customers, int dishes) {
     return level;
 }
 
-class LevelControllerTest : public ::testing::Test {
+class LevelControllerTest : public testsupport::GameTestWorld {
 protected:
     static constexpr const char* kScene = "TestLevel";
     // Real seconds from the first frame until the target popup has left and play runs.

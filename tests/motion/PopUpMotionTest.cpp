@@ -9,10 +9,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "motion/PopUpMotion.h"
+#include "world/GameTestWorld.h"
 
 namespace {
 
-class PopUpMotionTest : public ::testing::Test {
+class PopUpMotionTest : public testsupport::GameTestWorld {
 protected:
     void SetUp() override {
         world = std::make_unique<engine::Engine>();
@@ -35,7 +36,7 @@ protected:
 
 TEST_F(PopUpMotionTest, OpenGrowsFromNothingPastFullSizeAndSettlesAtOneInRealTime) {
     int opened = 0;
-    PopUpMotion::Open(popUp, {.withParent = true}, [&] { ++opened; });
+    PopUpMotion::Open(popUp, PopUpMotion::Options{}.WithParent(), [&] { ++opened; });
     EXPECT_TRUE(backdrop->ActiveSelf());
     EXPECT_TRUE(popUp->ActiveSelf());
     EXPECT_FLOAT_EQ(popUp->localScale.x, 0.0f);
@@ -60,10 +61,10 @@ TEST_F(PopUpMotionTest, OpenWithoutTheParentLeavesTheBackdropAlone) {
 }
 
 TEST_F(PopUpMotionTest, CloseShrinksThenHidesThePopUpAndWithTheParentItsBackdrop) {
-    PopUpMotion::Open(popUp, {.withParent = true});
+    PopUpMotion::Open(popUp, PopUpMotion::Options{}.WithParent());
     Seconds(PopUpMotion::kPopUpSeconds + 0.05f);
     int closed = 0;
-    PopUpMotion::Close(popUp, {.withParent = true}, [&] { ++closed; });
+    PopUpMotion::Close(popUp, PopUpMotion::Options{}.WithParent(), [&] { ++closed; });
     Seconds(PopUpMotion::kPopUpSeconds - 0.05f);
     EXPECT_TRUE(popUp->ActiveSelf());
     EXPECT_EQ(closed, 0);
@@ -75,9 +76,9 @@ TEST_F(PopUpMotionTest, CloseShrinksThenHidesThePopUpAndWithTheParentItsBackdrop
 }
 
 TEST_F(PopUpMotionTest, CloseWithoutTheParentKeepsTheBackdropAndCanStopAtHalfSize) {
-    PopUpMotion::Open(popUp, {.withParent = true});
+    PopUpMotion::Open(popUp, PopUpMotion::Options{}.WithParent());
     Seconds(PopUpMotion::kPopUpSeconds + 0.05f);
-    PopUpMotion::Close(popUp, {.closedScale = 0.5f});
+    PopUpMotion::Close(popUp, PopUpMotion::Options{}.ShrinkTo(0.5f));
     Seconds(PopUpMotion::kPopUpSeconds + 0.05f);
     EXPECT_FALSE(popUp->ActiveSelf());
     EXPECT_TRUE(backdrop->ActiveSelf());
@@ -85,10 +86,10 @@ TEST_F(PopUpMotionTest, CloseWithoutTheParentKeepsTheBackdropAndCanStopAtHalfSiz
 }
 
 TEST_F(PopUpMotionTest, ACloseThatLeavesTheHidingToTheCallerHidesNothing) {
-    PopUpMotion::Open(popUp, {.withParent = true});
+    PopUpMotion::Open(popUp, PopUpMotion::Options{}.WithParent());
     Seconds(PopUpMotion::kPopUpSeconds + 0.05f);
     bool visibleAtTheEnd = false;
-    PopUpMotion::Close(popUp, {.hideWhenClosed = false}, [&] { visibleAtTheEnd = popUp->ActiveSelf(); });
+    PopUpMotion::Close(popUp, PopUpMotion::Options{}.KeepShown(), [&] { visibleAtTheEnd = popUp->ActiveSelf(); });
     Seconds(PopUpMotion::kPopUpSeconds + 0.05f);
     EXPECT_TRUE(visibleAtTheEnd);
     EXPECT_TRUE(popUp->ActiveSelf());
@@ -96,25 +97,25 @@ TEST_F(PopUpMotionTest, ACloseThatLeavesTheHidingToTheCallerHidesNothing) {
 
 TEST_F(PopUpMotionTest, APanelInsideThePopUpMovesWhileThePopUpIsShownAndHidden) {
     engine::SceneObject* panel = world->CreateObject("Panel", popUp);
-    PopUpMotion::Open(popUp, {.panel = panel});
+    PopUpMotion::Open(popUp, PopUpMotion::Options{}.Panel(panel));
     EXPECT_TRUE(popUp->ActiveSelf());
     EXPECT_FLOAT_EQ(panel->localScale.x, 0.0f);
     Seconds(PopUpMotion::kPopUpSeconds + 0.05f);
     EXPECT_FLOAT_EQ(panel->localScale.x, 1.0f);
     EXPECT_FLOAT_EQ(popUp->localScale.x, 1.0f);  // the popup itself never moved
 
-    PopUpMotion::Close(popUp, {.panel = panel});
+    PopUpMotion::Close(popUp, PopUpMotion::Options{}.Panel(panel));
     Seconds(PopUpMotion::kPopUpSeconds + 0.05f);
     EXPECT_FALSE(popUp->ActiveSelf());
     EXPECT_TRUE(panel->ActiveSelf());
 }
 
 TEST_F(PopUpMotionTest, ReopeningWithRestartStopsTheCloseThatWouldHideIt) {
-    PopUpMotion::Open(popUp, {.restart = true});
+    PopUpMotion::Open(popUp, PopUpMotion::Options{}.Restart());
     Seconds(PopUpMotion::kPopUpSeconds + 0.05f);
-    PopUpMotion::Close(popUp, {.restart = true});
+    PopUpMotion::Close(popUp, PopUpMotion::Options{}.Restart());
     Seconds(0.2f);
-    PopUpMotion::Open(popUp, {.restart = true});
+    PopUpMotion::Open(popUp, PopUpMotion::Options{}.Restart());
     Seconds(PopUpMotion::kPopUpSeconds + 0.05f);
     EXPECT_TRUE(popUp->ActiveSelf());
     EXPECT_FLOAT_EQ(popUp->localScale.x, 1.0f);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 #include "support/CaseName.h"
+#include "world/GameTestWorld.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ const FloatCase kFloatCases[] = {
     {1e-45f, "1E-45"},
 };
 
-class FloatText : public testing::TestWithParam<FloatCase> {};
+class FloatText : public testsupport::GameTestWorld, public ::testing::WithParamInterface<FloatCase> {};
 
 TEST_P(FloatText, IsShortestAndReadsBack) {
     const FloatCase& c = GetParam();

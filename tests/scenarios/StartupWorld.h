@@ -19,10 +19,11 @@
 #include "persistence/GameProgressSavor.h"
 #include "scenes/ShellScenes.h"
 #include "support/TempFolder.h"
+#include "world/GameTestWorld.h"
 
 namespace startuptest {
 
-class StartupTest : public ::testing::Test {
+class StartupTest : public testsupport::GameTestWorld {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 

@@ -15,6 +15,7 @@
 #include "engine/ui/SpriteCatalog.h"
 #include "engine/ui/Text.h"
 #include "scenes/SceneCatalog.h"
+#include "world/GameTestWorld.h"
 
 using engine::Color;
 using engine::SdlWindow;
@@ -34,7 +35,7 @@ std::string Describe(const Color& c) {
 
 // A real window of the game on SDL's offscreen video driver: no display
 // needed, same drawing as on a desktop.
-class WindowTest : public ::testing::Test {
+class WindowTest : public testsupport::GameTestWorld {
 protected:
     static void SetUpTestSuite() {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);

@@ -20,10 +20,11 @@
 #include "engine/platform/SilentAudio.h"
 #include "persistence/GameProgressSavor.h"
 #include "support/TempFolder.h"
+#include "world/GameTestWorld.h"
 
 namespace shelltest {
 
-class ShellTest : public ::testing::Test {
+class ShellTest : public testsupport::GameTestWorld {
 protected:
     void SetUp() override {
         ASSERT_FALSE(folder.Path().empty());
