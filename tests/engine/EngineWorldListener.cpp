@@ -1,19 +1,7 @@
-// Resets the engine's test world around every test of the engine's test
-// binary, the plain TEST()s without a fixture included.
-#include <gtest/gtest.h>
-
+// The engine's test world is reset around every test of the engine's test binary.
 #include "support/EngineTestWorld.h"
+#include "support/WorldListener.h"
 
 namespace {
-
-class EngineWorldListener : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo&) override { testsupport::ResetEngineWorld(); }
-    void OnTestEnd(const ::testing::TestInfo&) override { testsupport::ResetEngineWorld(); }
-};
-
-const bool kRegistered = [] {
-    ::testing::UnitTest::GetInstance()->listeners().Append(new EngineWorldListener);
-    return true;
-}();
-
+const bool kRegistered = testsupport::ResetAroundEveryTest(&testsupport::ResetEngineWorld);
 }  // namespace

@@ -28,15 +28,6 @@
 
 namespace leveltest {
 
-inline void ResetLevelState() {
-    GameEventController::ClearAllSubscriptions();
-    GameConstentController::ResetForTests();
-    AdsManager::ResetForTests();
-    GamingInterfaceController::afterGameStop = false;
-    GamingInterfaceController::afterStageFialed = false;
-    GamingInterfaceController::afterStagCompletes = false;
-}
-
 // A timed level of `seconds` with a coins target.
 inline SubLevels TimedLevel(float seconds, int coins, int sideTarget = 0) {
     SubLevels level;
@@ -69,10 +60,8 @@ protected:
     static constexpr float kTargetPopUpSeconds = 3.2f;
 
     void SetUp() override {
-        engine::ResetPlatformServices();
-        engine::Log::SetEcho(false);
+        testsupport::ResetGameWorld();
         engine::DevicePreferences::ResetForTests(folder.Path());
-        ResetLevelState();
         store = GameProgressSavor::CreateForTests(folder.Path());
         ASSERT_NE(store, nullptr);
         world = std::make_unique<engine::Engine>();
@@ -90,9 +79,7 @@ protected:
     void TearDown() override {
         world.reset();
         GameProgressSavor::DestroyForTests();
-        engine::DevicePreferences::ResetForTests("");
-        ResetLevelState();
-        engine::ResetPlatformServices();
+        testsupport::ResetGameWorld();
     }
 
     // Plays `level` as if level selection had chosen it.

@@ -33,19 +33,15 @@ protected:
     void TearDown() override { QuitApp(); }
 
     void StartApp() {
-        engine::ResetPlatformServices();
+        testsupport::ResetGameWorld();
         engine::DataFolder::Set(folder.Path());
         engine::DevicePreferences::ResetForTests(folder.Path());
-        GameConstentController::ResetForTests();
         world = std::make_unique<engine::Engine>();
     }
     void QuitApp() {
         if (world) world->Quit();
         world.reset();
-        engine::DevicePreferences::ResetForTests("");
-        GameConstentController::ResetForTests();
-        engine::DataFolder::Reset();
-        engine::ResetPlatformServices();
+        testsupport::ResetGameWorld();
     }
     // The app closes (saving what it saves on quit) and starts again on the
     // same data folder, with nothing kept in memory.
