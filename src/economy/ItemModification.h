@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Component.h"
+
 // What one upgrade of a kitchen item changes.
 enum class ItemUpgradeKind {
     price,           // the item earns quantityAdjuster coins more
@@ -43,14 +45,16 @@ struct ItemModificationSettings {
 // (PriceItemModification ...) hold the rules. RefineProduct and
 // RefreshItemCondition of a subclass do their own part and then call the
 // base version.
-class ItemModification {
+//
+// A scene component, one per item button of the upgrade screen; it also
+// works on its own (tests, the level checker), without an object.
+class ItemModification : public engine::Component {
 public:
     ItemModification(int32_t tableNo, std::string upgradeLevelKey, ItemUpgradeKind kind);
-    virtual ~ItemModification() = default;
 
     // The class name; the screen names the item's button after it and the
     // "ItemUpgrade" report carries it.
-    virtual const char* ItemObjectName() const = 0;
+    const char* ItemObjectName() const { return TypeName(); }
 
     // Editor values.
     void Apply(const ItemModificationSettings& settings);

@@ -58,9 +58,9 @@ protected:
 // The breakfast house's toaster: starts at level 1 with two stoves; its one
 // upgrade stores level 2 and four stoves and shortens the crepe cooking time.
 class Restaurant1CrapeMachineModification final : public TimeItemModification {
+    ENGINE_COMPONENT(Restaurant1CrapeMachineModification)
 public:
     Restaurant1CrapeMachineModification();
-    const char* ItemObjectName() const override { return "Restaurant1CrapeMachineModification"; }
     int32_t StoredLevel() const override;
     void RefreshItemCondition() override;
 
@@ -74,9 +74,9 @@ protected:
 // The breakfast house's crepe plates: start at level 1 with two plates; the
 // one upgrade stores level 2 and four plates.
 class Restaurant1CrapePlateModification final : public ItemModification {
+    ENGINE_COMPONENT(Restaurant1CrapePlateModification)
 public:
     Restaurant1CrapePlateModification();
-    const char* ItemObjectName() const override { return "Restaurant1CrapePlateModification"; }
     int32_t StoredLevel() const override;
     void RefreshItemCondition() override;
 

@@ -11,30 +11,30 @@
 // KitchenUpgradeCatalog.
 
 #define SHORTORDER_PRICE_ITEM(Name, Table, Key, Economy, Property)                                         \
-    class Name final : public PriceItemModification {                                                   \
+    class Name final : public PriceItemModification { \
+        ENGINE_COMPONENT(Name)                                                                           \
     public:                                                                                              \
         Name()                                                                                           \
             : PriceItemModification(Table, GameKeys::Key,                                                \
                                     EconomyPrice{&GameBusinessModel::Economy::Property,                  \
                                                  &GameBusinessModel::Economy::Property}) {}              \
-        const char* ItemObjectName() const override { return #Name; }                                   \
     };
 
 #define SHORTORDER_TIME_ITEM(Name, Table, Key, Economy, Property)                                          \
-    class Name final : public TimeItemModification {                                                    \
+    class Name final : public TimeItemModification { \
+        ENGINE_COMPONENT(Name)                                                                           \
     public:                                                                                              \
         Name()                                                                                           \
             : TimeItemModification(Table, GameKeys::Key,                                                 \
                                    EconomyTime{&GameBusinessModel::Economy::Property,                    \
                                                &GameBusinessModel::Economy::Property}) {}                \
-        const char* ItemObjectName() const override { return #Name; }                                   \
     };
 
 #define SHORTORDER_COUNT_ITEM(Name, Table, Key)                                                            \
-    class Name final : public CountItemModification {                                                   \
+    class Name final : public CountItemModification { \
+        ENGINE_COMPONENT(Name)                                                                           \
     public:                                                                                              \
         Name() : CountItemModification(Table, GameKeys::Key) {}                                          \
-        const char* ItemObjectName() const override { return #Name; }                                   \
     };
 
 

@@ -1,11 +1,13 @@
 #include "economy/KitchenUpgradeCatalog.h"
 
 #include "economy/KitchenItemModifications.h"
+#include "engine/core/SceneObject.h"
 
 namespace {
 
 struct CatalogRow {
     std::unique_ptr<ItemModification> (*make)();
+    ItemModification* (*addTo)(engine::SceneObject&);
     // A stove, machine or plate rack (the stations list), else an
     // ingredient or drink.
     bool station;
@@ -14,8 +16,9 @@ struct CatalogRow {
 
 template <class Item>
 CatalogRow Row(bool station, ItemModificationSettings settings) {
-    return CatalogRow{[]() -> std::unique_ptr<ItemModification> { return std::make_unique<Item>(); }, station,
-                      std::move(settings)};
+    return CatalogRow{[]() -> std::unique_ptr<ItemModification> { return std::make_unique<Item>(); },
+                      [](engine::SceneObject& object) -> ItemModification* { return object.AddComponent<Item>(); },
+                      station, std::move(settings)};
 }
 
 // Within a table, in the order the screen lists them. Unlock levels follow
@@ -87,45 +90,68 @@ std::unique_ptr<ItemModification> Build(const CatalogRow& row) {
     return item;
 }
 
-TableItemUpgrade TableList(int tableNo, bool stations) {
-    TableItemUpgrade list;
-    for (const CatalogRow& row : Rows()) {
-        if (row.station != stations) continue;
-        std::unique_ptr<ItemModification> item = Build(row);
-        if (item->TableNo() == tableNo) list.itemUpgrade.push_back(std::move(item));
-    }
-    return list;
+// Each row's class name, made once.
+const std::vector<std::string>& RowNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> list;
+        for (const CatalogRow& row : Rows()) list.push_back(row.make()->ItemObjectName());
+        return list;
+    }();
+    return names;
 }
 
-std::vector<TableItemUpgrade> AllTables(bool stations) {
-    std::vector<TableItemUpgrade> lists;
-    for (int tableNo = 1; tableNo <= KitchenUpgradeCatalog::kTableCount; ++tableNo) {
-        lists.push_back(TableList(tableNo, stations));
+std::vector<std::string> TableNames(int tableNo, bool stations) {
+    std::vector<std::string> names;
+    for (size_t i = 0; i < Rows().size(); ++i) {
+        if (Rows()[i].station == stations && Rows()[i].make()->TableNo() == tableNo) names.push_back(RowNames()[i]);
     }
-    return lists;
+    return names;
+}
+
+const CatalogRow* FindRow(const std::string& itemObjectName) {
+    for (size_t i = 0; i < Rows().size(); ++i) {
+        if (RowNames()[i] == itemObjectName) return &Rows()[i];
+    }
+    return nullptr;
 }
 
 }  // namespace
 
-std::vector<TableItemUpgrade> KitchenUpgradeCatalog::IngredientLists() { return AllTables(false); }
-std::vector<TableItemUpgrade> KitchenUpgradeCatalog::StationLists() { return AllTables(true); }
-TableItemUpgrade KitchenUpgradeCatalog::Ingredients(int tableNo) { return TableList(tableNo, false); }
-TableItemUpgrade KitchenUpgradeCatalog::Stations(int tableNo) { return TableList(tableNo, true); }
-
-std::vector<std::unique_ptr<ItemModification>> KitchenUpgradeCatalog::AllItems() {
-    std::vector<std::unique_ptr<ItemModification>> items;
-    for (bool stations : {false, true}) {
-        for (TableItemUpgrade& list : AllTables(stations)) {
-            for (auto& item : list.itemUpgrade) items.push_back(std::move(item));
-        }
-    }
-    return items;
-}
-
-std::unique_ptr<ItemModification> KitchenUpgradeCatalog::Make(const std::string& itemObjectName) {
-    for (const CatalogRow& row : Rows()) {
-        std::unique_ptr<ItemModification> item = Build(row);
-        if (itemObjectName == item->ItemObjectName()) return item;
+ItemModification* KitchenUpgradeSet::Find(const std::string& itemObjectName) const {
+    for (const auto& item : owned) {
+        if (itemObjectName == item->ItemObjectName()) return item.get();
     }
     return nullptr;
+}
+
+KitchenUpgradeSet KitchenUpgradeCatalog::MakeSet() {
+    KitchenUpgradeSet set;
+    for (int tableNo = 1; tableNo <= kTableCount; ++tableNo) {
+        for (bool stations : {false, true}) {
+            TableItemUpgrade list;
+            for (const std::string& name : TableNames(tableNo, stations)) {
+                set.owned.push_back(Make(name));
+                set.owned.back()->RefreshItemCondition();
+                list.itemUpgrade.emplace_back(set.owned.back().get());
+            }
+            (stations ? set.restPlatesonoUpgradeList : set.restUtenislUpgradeList).push_back(std::move(list));
+        }
+    }
+    return set;
+}
+
+std::vector<std::string> KitchenUpgradeCatalog::IngredientNames(int tableNo) { return TableNames(tableNo, false); }
+std::vector<std::string> KitchenUpgradeCatalog::StationNames(int tableNo) { return TableNames(tableNo, true); }
+
+std::unique_ptr<ItemModification> KitchenUpgradeCatalog::Make(const std::string& itemObjectName) {
+    const CatalogRow* row = FindRow(itemObjectName);
+    return row ? Build(*row) : nullptr;
+}
+
+ItemModification* KitchenUpgradeCatalog::AddTo(engine::SceneObject& object, const std::string& itemObjectName) {
+    const CatalogRow* row = FindRow(itemObjectName);
+    if (!row) return nullptr;
+    ItemModification* item = row->addTo(object);
+    item->Apply(row->settings);
+    return item;
 }

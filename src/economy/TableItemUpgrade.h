@@ -1,11 +1,13 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "economy/ItemModification.h"
+#include "engine/core/Handle.h"
 
 // The upgradable items of one table in the order the screen lists them.
+// The items belong to their buttons (or to a KitchenUpgradeSet); an entry
+// whose item is gone reads as empty.
 struct TableItemUpgrade {
-    std::vector<std::unique_ptr<ItemModification>> itemUpgrade;
+    std::vector<engine::Ref<ItemModification>> itemUpgrade;
 };

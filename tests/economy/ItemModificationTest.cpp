@@ -14,6 +14,8 @@
 #include "economy/GameConstentController.h"
 #include "economy/ItemModificationKinds.h"
 #include "economy/KitchenUpgradeCatalog.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
 #include "engine/platform/Log.h"
 #include "events/GameEventController.h"
 
@@ -62,16 +64,17 @@ TEST(KitchenUpgradeCatalogTest, HoldsFiftyFourItemsEachOnItsOwnKeyAndInTheRightL
     std::set<std::string> keys;
     std::set<std::string> names;
     int items = 0;
-    const auto ingredients = KitchenUpgradeCatalog::IngredientLists();
-    const auto stations = KitchenUpgradeCatalog::StationLists();
-    ASSERT_EQ(ingredients.size(), 4u);
-    ASSERT_EQ(stations.size(), 4u);
+    const KitchenUpgradeSet set = KitchenUpgradeCatalog::MakeSet();
+    ASSERT_EQ(set.restUtenislUpgradeList.size(), 4u);
+    ASSERT_EQ(set.restPlatesonoUpgradeList.size(), 4u);
     for (int t = 0; t < 4; ++t) {
-        EXPECT_FALSE(ingredients[t].itemUpgrade.empty()) << "table " << t + 1;
-        EXPECT_FALSE(stations[t].itemUpgrade.empty()) << "table " << t + 1;
-        for (const auto* lists : {&ingredients, &stations}) {
-            const bool stationList = lists == &stations;
-            for (const auto& item : (*lists)[t].itemUpgrade) {
+        EXPECT_FALSE(set.restUtenislUpgradeList[t].itemUpgrade.empty()) << "table " << t + 1;
+        EXPECT_FALSE(set.restPlatesonoUpgradeList[t].itemUpgrade.empty()) << "table " << t + 1;
+        for (const auto* lists : {&set.restUtenislUpgradeList, &set.restPlatesonoUpgradeList}) {
+            const bool stationList = lists == &set.restPlatesonoUpgradeList;
+            for (const auto& ref : (*lists)[t].itemUpgrade) {
+                ASSERT_TRUE(ref);
+                const ItemModification* item = ref.Get();
                 ++items;
                 SCOPED_TRACE(item->ItemObjectName());
                 EXPECT_EQ(item->TableNo(), t + 1);
@@ -89,14 +92,25 @@ TEST(KitchenUpgradeCatalogTest, HoldsFiftyFourItemsEachOnItsOwnKeyAndInTheRightL
                     case ItemUpgradeKind::count:
                     case ItemUpgradeKind::crepePlateRack: EXPECT_EQ(item->benefitAdjuster, 0); break;
                 }
-                EXPECT_NE(KitchenUpgradeCatalog::Make(item->ItemObjectName()), nullptr);
+                EXPECT_EQ(set.Find(item->ItemObjectName()), item);
             }
         }
     }
     EXPECT_EQ(items, 54);
-    EXPECT_EQ(KitchenUpgradeCatalog::AllItems().size(), 54u);
+    EXPECT_EQ(set.owned.size(), 54u);
     EXPECT_EQ(KitchenUpgradeCatalog::Make("Restaurant9Nothing"), nullptr);
-    EXPECT_TRUE(KitchenUpgradeCatalog::Ingredients(5).itemUpgrade.empty());
+    EXPECT_TRUE(KitchenUpgradeCatalog::IngredientNames(5).empty());
+}
+
+TEST(KitchenUpgradeCatalogTest, AnItemOnAButtonIsAComponentWithItsSettings) {
+    engine::Engine engine;
+    engine::SceneObject* button = engine.CreateObject("Restaurant1CrapeModification");
+    ItemModification* item = KitchenUpgradeCatalog::AddTo(*button, "Restaurant1CrapeModification");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(button->GetComponent<ItemModification>(), item);
+    EXPECT_EQ(item->quantityAdjuster, 1);
+    EXPECT_EQ(item->itemEnrishCostList, (std::vector<int32_t>{100, 250, 0}));
+    EXPECT_EQ(KitchenUpgradeCatalog::AddTo(*button, "NoSuchItem"), nullptr);
 }
 
 // ---------------------------------------------------------------------------
@@ -109,7 +123,7 @@ void PrintTo(const ItemCase& c, std::ostream* os) { *os << c.name; }
 
 std::vector<ItemCase> AllItemCases() {
     std::vector<ItemCase> cases;
-    for (const auto& item : KitchenUpgradeCatalog::AllItems()) cases.push_back({item->ItemObjectName()});
+    for (const auto& item : KitchenUpgradeCatalog::MakeSet().owned) cases.push_back({item->ItemObjectName()});
     return cases;
 }
 
@@ -122,7 +136,7 @@ TEST_P(EveryItemTest, UpgradesToTheFinalLevelChangingOnlyItsOwnValue) {
     RichPlayerOnEveryTable();
     std::unique_ptr<ItemModification> item = Item(GetParam().name);
     ASSERT_NE(item, nullptr);
-    std::vector<std::unique_ptr<ItemModification>> others = KitchenUpgradeCatalog::AllItems();
+    std::vector<std::unique_ptr<ItemModification>> others = std::move(KitchenUpgradeCatalog::MakeSet().owned);
     auto othersShown = [&] {
         std::map<std::string, float> shown;
         for (auto& other : others) {
