@@ -30,12 +30,7 @@ ItemModification::ItemModification(int32_t tableNo, std::string upgradeLevelKey,
     : tableNo_(tableNo), upgradeLevelKey_(std::move(upgradeLevelKey)), kind_(kind) {}
 
 void ItemModification::Apply(const ItemModificationSettings& settings) {
-    kitchenItemName = settings.kitchenItemName;
-    inWhichLevelUnlock = settings.inWhichLevelUnlock;
-    itemEnrishCostList = settings.itemEnrishCostList;
-    quantityAdjuster = settings.quantityAdjuster;
-    benefitAdjuster = settings.benefitAdjuster;
-    isFoodProduct = settings.isFoodProduct;
+    static_cast<ItemModificationSettings&>(*this) = settings;
 }
 
 int32_t ItemModification::StoredLevel() const {

@@ -47,8 +47,8 @@ struct ItemModificationSettings {
 // base version.
 //
 // A scene component, one per item button of the upgrade screen; it also
-// works on its own (tests, the level checker), without an object.
-class ItemModification : public engine::Component {
+// works on its own, without an object (tests, tools that need the rules).
+class ItemModification : public engine::Component, public ItemModificationSettings {
 public:
     ItemModification(int32_t tableNo, std::string upgradeLevelKey, ItemUpgradeKind kind);
 
@@ -56,14 +56,8 @@ public:
     // "ItemUpgrade" report carries it.
     const char* ItemObjectName() const { return TypeName(); }
 
-    // Editor values.
+    // Sets the editor values (the fields inherited from the settings).
     void Apply(const ItemModificationSettings& settings);
-    std::string kitchenItemName;
-    int32_t inWhichLevelUnlock = 1;
-    std::vector<int32_t> itemEnrishCostList;
-    int32_t quantityAdjuster = 0;
-    int32_t benefitAdjuster = 0;
-    bool isFoodProduct = false;
 
     // Values of the last refresh.
     int32_t itemEnrichCost = 0;

@@ -7,6 +7,7 @@
 
 #include "boosters/GameBoosterController.h"
 #include "engine/platform/DevicePreferences.h"
+#include "level/LevelLibrary.h"
 #include "progression/LevelSelectionFixture.h"
 
 namespace {
@@ -332,5 +333,38 @@ INSTANTIATE_TEST_SUITE_P(
                       BoosterCase{"DishesNoAutoServeAt41", false, 0, 41, {true, false, false, false, false}},
                       BoosterCase{"DishesNoBurnTarget", false, 1, 50, {false, true, false, false, false}}),
     [](const ::testing::TestParamInfo<BoosterCase>& info) { return info.param.name; });
+
+}  // namespace
+
+namespace {
+
+// The breakfast house's own file, as the map will show it.
+TEST_F(LevelListTest, TheShippedBreakfastHouseOpensInBlocksOfFive) {
+    const RestLevels* breakfast = LevelLibrary::Instance().Levels("BreakFastRes");
+    ASSERT_NE(breakfast, nullptr);
+    ASSERT_EQ(breakfast->levels.size() % 5, 0u);
+    LevelListView view = selection.VisualizeTableLevelsData(*breakfast, 1);
+    EXPECT_EQ(view.buttons.size(), 5u);
+    EXPECT_EQ(view.gift.stepText, "/5");
+
+    // Winning every sub-level of the first five levels brings five keys.
+    int keys = 0;
+    for (int l = 0; l < 5; ++l) {
+        for (const SubLevels& sub : breakfast->levels[l].subLevels) {
+            GBM::SetLevelCompleteState(sub);
+            keys += sub.haveKey ? 1 : 0;
+        }
+    }
+    ASSERT_EQ(keys, 5);
+    GBM::TableKey(keys);
+    view = selection.VisualizeTableLevelsData(*breakfast, 1);
+    EXPECT_TRUE(view.gift.claimButtonShown);
+    ASSERT_EQ(selection.ClaimLevelSelectionGiftBoxReward(*breakfast).result, Claim::Result::paid);
+    view = selection.VisualizeTableLevelsData(*breakfast, 1);
+    EXPECT_EQ(view.buttons.size(), 10u);
+    EXPECT_EQ(view.gift.stepText, "/10");
+    ASSERT_EQ(selection.highlightedLevel, &breakfast->levels[5]);
+    EXPECT_EQ(selection.StartGamePlayLevels("BreakFastRes").result, Play::Result::play);
+}
 
 }  // namespace
