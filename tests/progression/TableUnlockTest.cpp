@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/platform/Log.h"
+#include "progression/LevelSelection.h"
 #include "progression/LevelSelectionFixture.h"
 
 namespace {
@@ -83,6 +84,31 @@ TEST_F(TablePressTest, AJustOpenedTableFirstPaysThePreviousTablesLastGift) {
     GBM::Set_Int_PreferenceValue(GCC::GiftRewardKey(15, 1, GCC::liveMapName), 0);
     MapKeys(16);
     EXPECT_EQ(FirstMap().DisplayLevelInfoFromMapButtonUI(1).action, Action::openList);
+}
+
+// Pressing the burger shop just after the fifteenth key: the breakfast
+// house's last gift is paid first, then the burger shop opens as the next
+// table, and the next press goes straight to its list.
+TEST_F(TablePressTest, TheDetourThroughThePreviousTablesGiftEndsAtTheNewTable) {
+    const RestLevels breakfast = progressiontest::MakeTable(1, 15);
+    Won(breakfast, 15);
+    MapKeys(15);
+    const TableUnlock map = FirstMap();
+    TableUnlock::Press press = map.DisplayLevelInfoFromMapButtonUI(1);
+    ASSERT_EQ(press.action, Action::claimPreviousGift);
+
+    LevelSelection selection;
+    selection.isNeedtoClaimLastGiftFormPreviousTable = true;
+    const LevelListView view = selection.VisualizeTableLevelsData(breakfast, press.tableIndex + 1);
+    ASSERT_TRUE(view.gift.claimNow);
+    const LevelSelection::GiftClaim claim = selection.ClaimLevelSelectionGiftBoxReward(breakfast);
+    EXPECT_EQ(claim.result, LevelSelection::GiftClaim::Result::paid);
+    EXPECT_EQ(claim.next, LevelSelection::GiftClaim::Next::newTablePopup);
+    EXPECT_EQ(claim.nextTableNo, 2);
+
+    press = map.DisplayLevelInfoFromMapButtonUI(1);
+    EXPECT_EQ(press.action, Action::openList);
+    EXPECT_EQ(press.tableIndex, 1);
 }
 
 TEST_F(TablePressTest, AShortPreviousTableWithoutAGiftNeverHoldsThePlayerBack) {
