@@ -138,7 +138,11 @@ nlohmann::json Dump::DescribeObject(const SceneObject& object) {
         text->DrawnWorldRect(drawnBottomLeft, drawnSize);
         const Vec2 drawnTopLeft = Engine::WorldToCanvas({drawnBottomLeft.x, drawnBottomLeft.y + drawnSize.y});
         const bool empty = text->text.empty();
-        const bool onScreen = empty || (drawnTopLeft.x >= -kScreenSlack && drawnTopLeft.y >= -kScreenSlack &&
+        // A scroll view shows part of its list by design: its texts are cut at its edges, not the screen's.
+        bool inScrollView = false;
+        for (const SceneObject* o = object.Parent(); o && !inScrollView; o = o->Parent())
+            if (const ScrollView* scroll = o->GetComponent<ScrollView>(); scroll && scroll->clipContent) inScrollView = true;
+        const bool onScreen = empty || inScrollView || (drawnTopLeft.x >= -kScreenSlack && drawnTopLeft.y >= -kScreenSlack &&
                                         drawnTopLeft.x + drawnSize.x <= Engine::kCanvasWidth + kScreenSlack &&
                                         drawnTopLeft.y + drawnSize.y <= Engine::kCanvasHeight + kScreenSlack);
         entry["textBounds"] = {{"x", Round(drawnTopLeft.x)},
