@@ -116,9 +116,11 @@ public:
     // The pointer has left the window, or a finger has lifted: nothing is hovered.
     void PointerLeave();
     // The handler object (a button, say) under a pointer that hovers or
-    // holds; null when none or when the pointer is away. Worked out once per
-    // frame, so an object that moves under a still mouse is seen.
+    // holds; null when none or when the pointer is away. Worked out at each
+    // call, so a popup opening under a still mouse takes the hover at once;
+    // HoveredThisFrame works it out once per frame (for widgets' updates).
     SceneObject* HoveredObject();
+    SceneObject* HoveredThisFrame();
     // The handler object a press started on, while the pointer is held (a
     // press that became a drag has none).
     SceneObject* PressedObject() const { return pressHandler_.Get(); }

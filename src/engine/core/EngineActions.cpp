@@ -69,6 +69,11 @@ void Engine::PointerLeave() {
 }
 
 SceneObject* Engine::HoveredObject() {
+    hoverKnown_ = false;
+    return HoveredThisFrame();
+}
+
+SceneObject* Engine::HoveredThisFrame() {
     if (!pointerPresent_) return nullptr;
     if (!hoverKnown_ || hoverFrame_ != time_.frameCount) {
         hovered_ = HandlerFor(HitTest(lastPointer_));

@@ -36,16 +36,6 @@ void Button::Click() {
         if (Component* target = p.target.Get()) p.call(*target);
 }
 
-bool Button::Held() const {
-    Engine& world = Engine::Current();
-    return Owner() && world.PressedObject() == Owner() && world.HoveredObject() == Owner();
-}
-
-bool Button::Hovered() const {
-    Engine& world = Engine::Current();
-    return Owner() && !world.PointerIsDown() && world.HoveredObject() == Owner();
-}
-
 bool Button::Bouncing() const {
     return clickedAt_ >= 0.0 && Engine::Current().GetTime().unscaledTime - clickedAt_ < kBounceSeconds;
 }
@@ -53,9 +43,17 @@ bool Button::Bouncing() const {
 Button::State Button::CurrentState() const {
     if (!interactable) return State::Disabled;
     if (!Owner() || !IsActiveAndEnabled()) return State::Normal;
-    if (Held()) return State::Pressed;
+    return StateWith(Engine::Current().HoveredObject());
+}
+
+Button::State Button::StateWith(const SceneObject* hovered) const {
+    if (!interactable) return State::Disabled;
+    if (!Owner() || !IsActiveAndEnabled()) return State::Normal;
+    const Engine& world = Engine::Current();
+    const bool over = hovered == Owner();
+    if (over && world.PressedObject() == Owner()) return State::Pressed;
     if (Bouncing()) return State::Released;
-    if (Hovered()) return State::Hover;
+    if (over && !world.PointerIsDown()) return State::Hover;
     return State::Normal;
 }
 
@@ -73,7 +71,7 @@ const char* Button::StateName(State state) {
 void Button::OnUpdate() {
     const Time& time = Engine::Current().GetTime();
     const float dt = time.unscaledDeltaTime;
-    const State state = CurrentState();
+    const State state = StateWith(Engine::Current().HoveredThisFrame());
     if (state == State::Released) {
         const float t = static_cast<float>(time.unscaledTime - clickedAt_);
         feedbackScale_ = 1.0f + (pressedScale - 1.0f) * std::cos(2.0f * kPi * kBounceSwingsPerSecond * t) *

@@ -70,8 +70,7 @@ private:
         Ref<Component> target;
         std::function<void(Component&)> call;
     };
-    bool Held() const;
-    bool Hovered() const;
+    State StateWith(const SceneObject* hovered) const;
     bool Bouncing() const;
     std::vector<std::function<void()>> listeners_;
     std::vector<PersistentListener> persistent_;
