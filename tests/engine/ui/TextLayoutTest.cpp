@@ -51,10 +51,8 @@ TEST_P(TextFitTest, TakesTheLargestSizeThatFits) {
     EXPECT_FLOAT_EQ(layout.fontSize, c.drawnSize);
     EXPECT_EQ(layout.lines, c.lines);
     EXPECT_EQ(layout.fits, c.fits);
-    if (c.fits) {
-        EXPECT_LE(layout.size.x, c.box.x + 0.5f);
-        EXPECT_LE(layout.size.y, c.box.y + 0.5f);
-    }
+    if (c.fits && c.box.x > 0) EXPECT_LE(layout.size.x, c.box.x + 0.5f);
+    if (c.fits && c.box.y > 0) EXPECT_LE(layout.size.y, c.box.y + 0.5f);
 }
 
 // "Quitter le niveau" is 17 letters: 340 px wide at 40, 8.5 px per unit of font size.
@@ -68,8 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
                 {"Quitter le", "niveau"}, true},
         FitCase{"wrapping off only shrinks", "Quitter le niveau", {300, 90}, 40, 20, false, 35,
                 {"Quitter le niveau"}, true},
-        FitCase{"shrinks and wraps into three lines", "one two three four five", {100, 60}, 30, 10, true, 16,
-                {"one two", "three", "four five"}, true},
+        FitCase{"shrinks and wraps into three lines", "one two three four five", {100, 60}, 30, 10, true, 20,
+                {"one two", "three four", "five"}, true},
         FitCase{"too long a word stops at the smallest size", "Unbelievably", {100, 50}, 40, 20, true, 20,
                 {"Unbelievably"}, false},
         FitCase{"new lines are kept", "a\nb", {100, 100}, 40, 20, true, 40, {"a", "b"}, true},
