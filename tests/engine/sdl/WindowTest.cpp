@@ -11,6 +11,7 @@
 #include "engine/sdl/SdlSystem.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/sdl/Surfaces.h"
+#include "engine/ui/ButtonShortcut.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/SpriteCatalog.h"
 #include "engine/ui/Text.h"
@@ -206,4 +207,14 @@ TEST_F(WindowTest, TheWheelKeysAndAFreeMouseReachTheGameThroughTheWindow) {
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(world.HoveredObject(), button);
     EXPECT_LT(list->GetComponent<engine::ScrollView>()->NormalizedPosition().y, before - 0.01f) << "scrolled down";
+
+    world.Find("Canvas/Button")->AddComponent<engine::ButtonShortcut>()->action = engine::InputAction::Submit;
+    SDL_Event enter{};
+    enter.type = SDL_KEYDOWN;
+    enter.key.windowID = id;
+    enter.key.keysym.sym = SDLK_RETURN;
+    enter.key.keysym.scancode = SDL_SCANCODE_RETURN;
+    SDL_PushEvent(&enter);
+    window.PumpEvents(world);
+    EXPECT_EQ(button->GetComponent<engine::Text>()->text, "Pressed 1") << "Return pressed the button";
 }
