@@ -47,7 +47,8 @@ private:
 //               has no tap handler of its own) and HandlesTaps() is true.
 //  OnAction     when a key means Back or Submit: components are asked
 //               topmost first (reverse draw order) until one returns true;
-//               an active InputBlocker stops the question from going below it.
+//               an active InputBlocker over the whole screen stops the
+//               question from going below it.
 //  OnScroll     when the mouse wheel turns over the object (or a child that
 //               does not take it); returns true when it took it.
 class Component : public EngineObject {
@@ -83,6 +84,8 @@ public:
     virtual void OnDragEnd(Vec2 /*world*/) {}
     // Keys: true claims the action, so nothing below hears it.
     virtual bool OnAction(InputAction /*action*/) { return false; }
+    // True when actions must not reach what is drawn below this object (a popup's backdrop).
+    virtual bool BlocksActions() const { return false; }
     // The mouse wheel, in notches (y > 0: away from the player, as in "scroll up").
     virtual bool OnScroll(Vec2 /*notches*/) { return false; }
 

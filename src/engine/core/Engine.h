@@ -139,9 +139,10 @@ public:
     // Asks active components topmost first (reverse draw order: the
     // persistent root, then scenes from the last loaded; children from the
     // last, each before its parent) until one's OnAction returns true. An
-    // object with an active InputBlocker ends the question once its own
-    // subtree and components have been asked, so whatever a popup covers
-    // never hears it. True when a component claimed it.
+    // object with a component that BlocksActions (an InputBlocker covering
+    // the screen) ends the question once its own subtree and components
+    // have been asked, so whatever a popup covers never hears it. True when
+    // a component claimed it.
     bool SendAction(InputAction action);
 
     // --- focus and quitting ----------------------------------------------

@@ -30,7 +30,7 @@ bool AskTopmostFirst(SceneObject& object, InputAction action, bool& claimed) {
             claimed = true;
             return true;
         }
-        blocks = blocks || c->BlocksInput();
+        blocks = blocks || c->BlocksActions();
     }
     return blocks;
 }

@@ -99,11 +99,25 @@ TEST_F(ActionInputTest, APopupsBlockerKeepsTheActionFromWhatItCovers) {
     SceneObject* canvas = Listen("Canvas", nullptr, false)->Owner();
     Listen("Hud", canvas, false);
     SceneObject* backdrop = world->CreateObject("Backdrop", canvas);
-    backdrop->AddComponent<InputBlocker>();
+    backdrop->size = {1920, 1080};
+    auto* blocker = backdrop->AddComponent<InputBlocker>();
     Listen("Popup", canvas, false);
 
     EXPECT_FALSE(world->KeyDown(Key::Escape));
     EXPECT_EQ(heard, (std::vector<std::string>{"Popup:Back"})) << "nothing below the backdrop";
+
+    // A blocker over a corner only stops taps there; keys go on, unless it says otherwise.
+    backdrop->size = {400, 300};
+    for (auto [keys, reachesHud] : {std::pair{InputBlocker::Keys::WhenCoveringTheScreen, true},
+                                   std::pair{InputBlocker::Keys::Always, false},
+                                   std::pair{InputBlocker::Keys::Never, true}}) {
+        heard.clear();
+        blocker->keys = keys;
+        world->KeyDown(Key::Escape);
+        EXPECT_EQ(heard.size(), reachesHud ? 3u : 1u) << static_cast<int>(keys);
+    }
+    blocker->keys = InputBlocker::Keys::WhenCoveringTheScreen;
+    backdrop->size = {1920, 1080};
 
     heard.clear();
     backdrop->SetActive(false);
@@ -113,6 +127,7 @@ TEST_F(ActionInputTest, APopupsBlockerKeepsTheActionFromWhatItCovers) {
     // A blocker on the popup itself: the popup and its children still hear it.
     heard.clear();
     SceneObject* modal = Listen("Modal", canvas, false)->Owner();
+    modal->size = {1920, 1080};
     modal->AddComponent<InputBlocker>();
     Listen("ModalChild", modal, false);
     world->KeyDown(Key::Escape);
@@ -124,6 +139,7 @@ TEST_F(ActionInputTest, ShortcutsPressTheTopPopupsButtonsOnly) {
     SceneObject* canvas = world->CreateObject("Canvas");
     MakeButton("PauseButton", canvas, &pause, InputAction::Back);
     SceneObject* popup = world->CreateObject("Popup", canvas);
+    popup->size = {1920, 1080};
     popup->AddComponent<InputBlocker>();
     MakeButton("Close", popup, &close, InputAction::Back);
     Button* okButton = MakeButton("Ok", popup, &ok, InputAction::Submit);
