@@ -7,6 +7,7 @@
 
 #include "TestScenePoints.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
 #include "engine/platform/Log.h"
 #include "engine/sdl/SdlSystem.h"
 #include "engine/sdl/SdlWindow.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/SpriteCatalog.h"
 #include "engine/ui/Text.h"
-#include "engine/core/SceneObject.h"
 #include "scenes/SceneCatalog.h"
 
 using engine::Color;
