@@ -10,19 +10,13 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/TextMeasure.h"
+#include "HalfEmMeasurer.h"
 
 using namespace engine;
 
 namespace {
 
-// Every letter and space is half the font size wide; lines are the font size apart.
-class HalfEm : public TextMeasurer {
-public:
-    float Width(std::string_view line, float fontSize, bool) override {
-        return static_cast<float>(line.size()) * fontSize / 2.0f;
-    }
-    float LineSkip(float fontSize, bool) override { return fontSize; }
-};
+using HalfEm = uitest::HalfEmMeasurer;
 
 struct FitCase {
     const char* name;
