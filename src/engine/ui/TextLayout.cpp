@@ -13,6 +13,8 @@ namespace {
 // Half a pixel of slack: measures are in whole pixels of the font.
 constexpr float kSlack = 0.5f;
 constexpr float kLargestFont = 4096.0f;
+// Lines broken at spaces give way to one line when it can be drawn at least this large in comparison.
+constexpr float kPreferUnbroken = 0.85f;
 
 void SplitParagraphs(std::string_view text, std::vector<std::string_view>& out) {
     for (size_t start = 0;;) {
@@ -22,6 +24,9 @@ void SplitParagraphs(std::string_view text, std::vector<std::string_view>& out) 
         start = end + 1;
     }
 }
+
+TextLayout LargestThatFits(const std::vector<std::string_view>& paragraphs, Vec2 box, const TextFitRules& rules,
+                           TextMeasurer& measurer);
 
 TextLayout LayOutAt(const std::vector<std::string_view>& paragraphs, float size, Vec2 box, const TextFitRules& rules,
                     TextMeasurer& measurer) {
@@ -71,6 +76,20 @@ TextLayout LayOutAt(const std::vector<std::string_view>& paragraphs, float size,
 TextLayout LayOutText(const std::string& text, Vec2 box, const TextFitRules& rules, TextMeasurer& measurer) {
     std::vector<std::string_view> paragraphs;
     SplitParagraphs(text, paragraphs);
+    TextLayout best = LargestThatFits(paragraphs, box, rules, measurer);
+    if (!rules.wrap || !rules.shrinkToFit || best.lines.size() <= paragraphs.size()) return best;
+    // A short label reads better a little smaller on one line than broken in two.
+    TextFitRules unwrapped = rules;
+    unwrapped.wrap = false;
+    TextLayout oneLine = LargestThatFits(paragraphs, box, unwrapped, measurer);
+    if (oneLine.fits && oneLine.fontSize >= kPreferUnbroken * best.fontSize) return oneLine;
+    return best;
+}
+
+namespace {
+
+TextLayout LargestThatFits(const std::vector<std::string_view>& paragraphs, Vec2 box, const TextFitRules& rules,
+                           TextMeasurer& measurer) {
     // Beyond this a text is bigger than any screen (and sizes must stay whole numbers).
     const float largest = std::isfinite(rules.fontSize) ? std::clamp(rules.fontSize, 1.0f, kLargestFont) : 1.0f;
     TextLayout full = LayOutAt(paragraphs, largest, box, rules, measurer);
@@ -96,4 +115,5 @@ TextLayout LayOutText(const std::string& text, Vec2 box, const TextFitRules& rul
     return best;
 }
 
+}  // namespace
 }  // namespace engine

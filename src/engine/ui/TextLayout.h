@@ -33,7 +33,9 @@ struct TextLayout {
 // wider than the box (a single word wider than the box stays whole). With
 // `shrinkToFit`, the largest font size from fontSize down to minFontSize at
 // which the block fits is taken (whole pixels below fontSize); when none
-// does, minFontSize, and `fits` is false.
+// does, minFontSize, and `fits` is false. When that breaks lines but the
+// text also fits unbroken at 85 % of that size or more, it stays unbroken
+// (a button's label reads better a little smaller on one line).
 TextLayout LayOutText(const std::string& text, Vec2 box, const TextFitRules& rules, TextMeasurer& measurer);
 
 }  // namespace engine
