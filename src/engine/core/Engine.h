@@ -30,7 +30,8 @@ namespace engine {
 //   8. destroyed objects and components get OnDisabled/OnDestroyed and are freed
 //   9. a requested scene change happens
 //  10. end-of-frame callbacks run (saving preferences, for instance)
-// Pointer input is handled between frames, when it arrives.
+// Pointer, wheel and key input is handled between frames, when it arrives
+// (keys: KeyDown / SendAction below; hover and the wheel: EngineActions.cpp).
 class Engine {
 public:
     Engine();
