@@ -45,8 +45,12 @@ TEST_P(TextFitTest, TakesTheLargestSizeThatFits) {
     EXPECT_FLOAT_EQ(layout.fontSize, c.drawnSize);
     EXPECT_EQ(layout.lines, c.lines);
     EXPECT_EQ(layout.fits, c.fits);
-    if (c.fits && c.box.x > 0) EXPECT_LE(layout.size.x, c.box.x + 0.5f);
-    if (c.fits && c.box.y > 0) EXPECT_LE(layout.size.y, c.box.y + 0.5f);
+    if (c.fits && c.box.x > 0) {
+        EXPECT_LE(layout.size.x, c.box.x + 0.5f);
+    }
+    if (c.fits && c.box.y > 0) {
+        EXPECT_LE(layout.size.y, c.box.y + 0.5f);
+    }
 }
 
 // "Quitter le niveau" is 17 letters: 340 px wide at 40, 8.5 px per unit of font size.
