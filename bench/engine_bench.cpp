@@ -73,6 +73,7 @@ void BM_EngineFrameActiveWork(benchmark::State& state) {
     state.counters["objects"] = static_cast<double>(n - 2);  // without the scene root and the persistent root
     state.counters["tweens"] = static_cast<double>(world.TweenEngine().ActiveCount());
     state.counters["routines"] = static_cast<double>(world.Routines().RunningCount());
+    state.counters["updating"] = static_cast<double>(world.UpdatingCount());
     if (world.TweenEngine().ActiveCount() != kMovers || world.Routines().RunningCount() != kTimers)
         state.SkipWithError("the workload is not 200 tweens and 100 routines");
 }

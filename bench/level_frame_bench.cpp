@@ -171,6 +171,8 @@ void BM_BusiestBreakfastLevelFrame(benchmark::State& state) {
     state.counters["plates"] = static_cast<double>(level.PlatesHolding());
     state.counters["pouring"] = static_cast<double>(level.Pouring());
     state.counters["tweens"] = static_cast<double>(level.World().TweenEngine().ActiveCount());
+    state.counters["routines"] = static_cast<double>(level.World().Routines().RunningCount());
+    state.counters["updating"] = static_cast<double>(level.World().UpdatingCount());
     state.counters["objects"] = [&] {
         size_t n = 0;
         level.World().ForEachRoot([&n](engine::SceneObject& r) { r.Walk([&n](engine::SceneObject&) { ++n; }); });

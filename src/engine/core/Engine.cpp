@@ -141,6 +141,11 @@ void Engine::RunUpdates() {
 // ---------------------------------------------------------------------------
 // The frame lists
 
+size_t Engine::UpdatingCount() const {
+    return updaters_.size() - updaterGaps_ +
+           static_cast<size_t>(std::count_if(joining_.begin(), joining_.end(), [](const Component* c) { return c; }));
+}
+
 Engine* Engine::HostOf(const SceneObject* object) {
     const SceneObject* top = nullptr;
     for (const SceneObject* o = object; o; o = o->parent_) {

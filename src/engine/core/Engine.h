@@ -137,6 +137,8 @@ public:
     RoutineScheduler& Routines() { return routines_; }
     TweenManager& TweenEngine() { return tweens_; }
     void AddFrameEndCallback(std::function<void()> callback);
+    // How many components the frame updates (active, enabled, with an OnUpdate).
+    size_t UpdatingCount() const;
     RoutineHandle StartRoutine(Component* owner, Routine routine);
 
     // Engine internals used by SceneObject and Component.
