@@ -24,10 +24,10 @@
 #include "kitchen/restaurants/breakfast/Restaurant1_Crape.h"
 #include "kitchen/restaurants/breakfast/Restaurant1_DrinkMaker.h"
 #include "kitchen/restaurants/breakfast/Restuarant1_CrapeStove.h"
-#include "level/GamePlayState.h"
 #include "level/LevelLibrary.h"
-#include "level/SubLevels.h"
 #include "level/User.h"
+#include "model/GamePlayState.h"
+#include "model/SubLevels.h"
 #include "persistence/GameProgressSavor.h"
 #include "scenes/SceneCatalog.h"
 
