@@ -98,6 +98,12 @@ void CommandLineOptions::Register(CLI::App& app, CommandLineOptions& o) {
             },
             "WxH"));
     app.add_flag("--fullscreen", o.fullscreen, "Start in full screen (F11 toggles)");
+    CLI::Option* record =
+        app.add_option("--record", o.record, "Record the seed, the start and every input to FILE, for --replay");
+    app.add_option("--replay", o.replay, "Play a recording back headless, frame for frame (see docs/automation.md)")
+        ->check(CLI::ExistingFile)
+        ->excludes(record)
+        ->excludes("--script");
 }
 
 }  // namespace engine

@@ -24,6 +24,8 @@ struct CommandLineOptions {
     int windowWidth = 1280;       // --window-size WxH
     int windowHeight = 720;
     bool fullscreen = false;      // --fullscreen
+    std::string record;           // --record FILE: the run's inputs, for a replay
+    std::string replay;           // --replay FILE: plays a recording back, headless
 
     // Adds the options to `app`, writing into `options` when parsed.
     static void Register(CLI::App& app, CommandLineOptions& options);

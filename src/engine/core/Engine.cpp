@@ -560,6 +560,7 @@ SceneObject* Engine::HandlerFor(SceneObject* hit) const {
 }
 
 void Engine::PointerDown(Vec2 world) {
+    NotifyInput(InputEvent::Kind::Down, world);
     pointerDown_ = true;
     pressPoint_ = world;
     lastPointer_ = world;
@@ -583,6 +584,7 @@ void Engine::PointerDown(Vec2 world) {
 
 void Engine::PointerMove(Vec2 world) {
     if (!pointerDown_) return;
+    NotifyInput(InputEvent::Kind::Move, world);
     const Vec2 delta = world - lastPointer_;
     lastPointer_ = world;
     if (dragTarget_.IsEmpty()) {
@@ -600,6 +602,7 @@ void Engine::PointerMove(Vec2 world) {
 
 void Engine::PointerUp(Vec2 world) {
     if (!pointerDown_) return;
+    NotifyInput(InputEvent::Kind::Up, world);
     pointerDown_ = false;
     if (Component* target = dragTarget_.Get()) {
         dragTarget_ = nullptr;
@@ -634,6 +637,7 @@ bool Engine::TapObject(const SceneObject* object) {
 // Focus
 
 void Engine::SetFocus(bool hasFocus) {
+    if (!quitting_) NotifyInput(InputEvent::Kind::Focus, {}, hasFocus);
     hasFocus_ = hasFocus;
     std::vector<Ref<Component>> all;
     ForEachRoot([&all](SceneObject& root) {
@@ -647,7 +651,10 @@ void Engine::SetFocus(bool hasFocus) {
 
 void Engine::Quit() {
     if (quitRequested_) return;
+    NotifyInput(InputEvent::Kind::Quit);
+    quitting_ = true;
     SetFocus(false);
+    quitting_ = false;
     quitRequested_ = true;
 }
 

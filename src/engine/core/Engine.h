@@ -117,6 +117,19 @@ public:
     static constexpr float kCanvasWidth = 1920.0f;
     static constexpr float kCanvasHeight = 1080.0f;
 
+    // --- watching the input (recordings for replays) ----------------------
+    // Every input that reaches the engine, as it arrives: a press, a move or
+    // a release while pressed, a change of focus, quitting. A tap is a press
+    // and a release. The focus loss that quitting gives is part of the quit.
+    struct InputEvent {
+        enum class Kind { Down, Move, Up, Focus, Quit };
+        Kind kind = Kind::Down;
+        Vec2 point;         // Down, Move, Up: world coordinates
+        bool focus = true;  // Focus
+    };
+    // One observer at a time; an empty function removes it.
+    void SetInputObserver(std::function<void(const InputEvent&)> observer) { inputObserver_ = std::move(observer); }
+
     // --- focus and quitting ----------------------------------------------
     void SetFocus(bool hasFocus);
     bool HasFocus() const { return hasFocus_; }
@@ -176,6 +189,11 @@ private:
     bool pointerDown_ = false;
     bool hasFocus_ = true;
     bool quitRequested_ = false;
+    bool quitting_ = false;
+    std::function<void(const InputEvent&)> inputObserver_;
+    void NotifyInput(InputEvent::Kind kind, Vec2 point = {}, bool focus = true) {
+        if (inputObserver_) inputObserver_(InputEvent{kind, point, focus});
+    }
 };
 
 // Lets builders wire a tree before any of its hooks run.

@@ -1,0 +1,57 @@
+// The device preferences file. Whatever the file holds, the store reads it
+// (or moves it aside as damaged and starts empty) without crashing, and what
+// it then writes reads back to the same store: written twice, the file is
+// the same byte for byte.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "FuzzCheck.h"
+#include "engine/platform/DevicePreferences.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path& Folder() {
+    static const fs::path folder = [] {
+        fs::path path = fs::temp_directory_path() / ("shortorder-fuzz-prefs-" + std::to_string(getpid()));
+        fs::create_directories(path);
+        return path;
+    }();
+    return folder;
+}
+
+std::string ReadAll(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Reads the file into a fresh store and writes it out again; the text written.
+std::string LoadAndSave() {
+    engine::DevicePreferences::ResetForTests(Folder().string());
+    engine::DevicePreferences::HasKey("load");  // the first use reads the file
+    FUZZ_CHECK(engine::DevicePreferences::Save(), "the store writes its file");
+    return ReadAll(engine::DevicePreferences::FilePath());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzz::QuietLog();
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(Folder(), ignored)) fs::remove_all(entry.path(), ignored);
+    {
+        std::ofstream out(Folder() / "device_preferences.json", std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+    const std::string first = LoadAndSave();
+    const std::string second = LoadAndSave();
+    FUZZ_CHECK(first == second, "the preferences written read back unchanged");
+    return 0;
+}
