@@ -1,7 +1,7 @@
 // The progress store's load of its three save files. The input holds the
 // three files (see Split); whatever they hold, the load never crashes, and
 // the lists it ends with (read, or defaults after a damaged set was moved
-// aside) save and load back unchanged.
+// aside) save and load back unchanged, and none is lost.
 #include <unistd.h>
 
 #include <cstddef>
@@ -72,14 +72,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     first.LoadData();
     if (first.SaveBlocked()) return 0;  // a damaged set that could not be moved aside is left alone
     FUZZ_CHECK(first.SaveLocally(), "the loaded lists save");
+    // A load of saved files also reads the migration flag, which adds its key
+    // when missing; from the second load on, what is saved loads back as it is.
     ProgressStore second;
     second.BuildPaths(Folder().string());
     second.LoadData();
-    FUZZ_CHECK(PrefJson::Write(*first.prefIntList) == PrefJson::Write(*second.prefIntList),
+    FUZZ_CHECK(!second.SaveBlocked(), "files the store wrote are not damaged");
+    FUZZ_CHECK(second.SaveLocally(), "the lists load and save again");
+    ProgressStore third;
+    third.BuildPaths(Folder().string());
+    third.LoadData();
+    FUZZ_CHECK(PrefJson::Write(*second.prefIntList) == PrefJson::Write(*third.prefIntList),
                "the ints saved load back unchanged");
-    FUZZ_CHECK(PrefJson::Write(*first.prefFloatList) == PrefJson::Write(*second.prefFloatList),
+    FUZZ_CHECK(PrefJson::Write(*second.prefFloatList) == PrefJson::Write(*third.prefFloatList),
                "the floats saved load back unchanged");
-    FUZZ_CHECK(PrefJson::Write(*first.prefStringList) == PrefJson::Write(*second.prefStringList),
+    FUZZ_CHECK(PrefJson::Write(*second.prefStringList) == PrefJson::Write(*third.prefStringList),
                "the strings saved load back unchanged");
+    // Nothing the first load read is lost on the way (keys compare as written).
+    FUZZ_CHECK(first.prefIntList->Count() <= third.prefIntList->Count(), "no int record is lost");
+    FUZZ_CHECK(first.prefFloatList->Count() == third.prefFloatList->Count(), "no float record is lost");
+    FUZZ_CHECK(first.prefStringList->Count() == third.prefStringList->Count(), "no string record is lost");
     return 0;
 }
