@@ -8,9 +8,9 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
-#include "level/GamePlayState.h"
 #include "level/LevelLibrary.h"
-#include "level/SubLevels.h"
+#include "model/GamePlayState.h"
+#include "model/SubLevels.h"
 #include "scenes/SceneCatalog.h"
 
 namespace {

@@ -6,10 +6,10 @@
 
 #include "automation/GameAutomationOptions.h"
 #include "engine/automation/AutomationHooks.h"
-#include "level/GamePlayState.h"
+#include "model/GamePlayState.h"
 #include "level/GamingInterfaceController.h"
 #include "level/LevelLibrary.h"
-#include "level/SubLevels.h"
+#include "model/SubLevels.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "level/ServeItemCatalog.h"
+#include "model/ServeItemCatalog.h"
 
 namespace {
 

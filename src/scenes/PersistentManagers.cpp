@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ads/AdsManager.h"
+#include "audio/MusicAndSoundsController.h"
 #include "boosters/GameBoosterController.h"
 #include "economy/GameBusinessModel.h"
 #include "energy/GameLivesController.h"
@@ -12,7 +13,6 @@
 #include "level/LevelLibrary.h"
 #include "persistence/GameProgressSavor.h"
 #include "persistence/GetSaveOldProgress.h"
-#include "shell/MusicAndSoundsController.h"
 
 namespace {
 template <class T>

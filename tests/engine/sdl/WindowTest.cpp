@@ -7,13 +7,13 @@
 
 #include "TestScenePoints.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
 #include "engine/platform/Log.h"
 #include "engine/sdl/SdlSystem.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/sdl/Surfaces.h"
 #include "engine/ui/SpriteCatalog.h"
 #include "engine/ui/Text.h"
-#include "engine/core/SceneObject.h"
 #include "scenes/SceneCatalog.h"
 
 using engine::Color;
