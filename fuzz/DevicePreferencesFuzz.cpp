@@ -2,8 +2,6 @@
 // (or moves it aside as damaged and starts empty) without crashing, and what
 // it then writes reads back to the same store: written twice, the file is
 // the same byte for byte.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -18,14 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path& Folder() {
-    static const fs::path folder = [] {
-        fs::path path = fs::temp_directory_path() / ("shortorder-fuzz-prefs-" + std::to_string(getpid()));
-        fs::create_directories(path);
-        return path;
-    }();
-    return folder;
-}
+// The folder of the input being read.
+fs::path folder;
 
 std::string ReadAll(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -34,7 +26,7 @@ std::string ReadAll(const fs::path& file) {
 
 // Reads the file into a fresh store and writes it out again; the text written.
 std::string LoadAndSave() {
-    engine::DevicePreferences::ResetForTests(Folder().string());
+    engine::DevicePreferences::ResetForTests(folder.string());
     engine::DevicePreferences::HasKey("load");  // the first use reads the file
     FUZZ_CHECK(engine::DevicePreferences::Save(), "the store writes its file");
     return ReadAll(engine::DevicePreferences::FilePath());
@@ -44,10 +36,9 @@ std::string LoadAndSave() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::QuietLog();
-    std::error_code ignored;
-    for (const auto& entry : fs::directory_iterator(Folder(), ignored)) fs::remove_all(entry.path(), ignored);
+    folder = fuzz::EmptyScratchFolder("prefs");
     {
-        std::ofstream out(Folder() / "device_preferences.json", std::ios::binary | std::ios::trunc);
+        std::ofstream out(folder / "device_preferences.json", std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
     const std::string first = LoadAndSave();

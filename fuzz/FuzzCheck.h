@@ -14,7 +14,11 @@
         }                                                                                \
     } while (0)
 
+#include <filesystem>
+
 namespace fuzz {
 // Keeps the game's log lines off the fuzzer's output.
 void QuietLog();
+// A folder of this process's own under the temp folder, emptied on each call.
+const std::filesystem::path& EmptyScratchFolder(const std::string& tag);
 }  // namespace fuzz

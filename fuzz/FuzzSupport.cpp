@@ -1,5 +1,9 @@
 #include "FuzzCheck.h"
 
+#include <unistd.h>
+
+#include <map>
+
 #include "engine/platform/Log.h"
 
 namespace fuzz {
@@ -8,5 +12,18 @@ void QuietLog() {
     if (done) return;
     done = true;
     engine::Log::SetEcho(false);
+}
+
+const std::filesystem::path& EmptyScratchFolder(const std::string& tag) {
+    namespace fs = std::filesystem;
+    static std::map<std::string, fs::path> folders;
+    auto [it, added] = folders.try_emplace(tag);
+    if (added) {
+        it->second = fs::temp_directory_path() / ("shortorder-fuzz-" + tag + "-" + std::to_string(getpid()));
+        fs::create_directories(it->second);
+    }
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(it->second, ignored)) fs::remove_all(entry.path(), ignored);
+    return it->second;
 }
 }  // namespace fuzz

@@ -2,8 +2,6 @@
 // three files (see Split); whatever they hold, the load never crashes, and
 // the lists it ends with (read, or defaults after a damaged set was moved
 // aside) save and load back unchanged, and none is lost.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -19,14 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path& Folder() {
-    static const fs::path folder = [] {
-        fs::path path = fs::temp_directory_path() / ("shortorder-fuzz-progress-" + std::to_string(getpid()));
-        fs::create_directories(path);
-        return path;
-    }();
-    return folder;
-}
+// The folder of the input being read.
+fs::path folder;
 
 // The input is the int file, the float file and the string file one after
 // the other; the first two bytes give the int file's length and the next two
@@ -52,7 +44,7 @@ Files Split(std::string_view data) {
 }
 
 void Put(const char* name, std::string_view bytes) {
-    std::ofstream out(Folder() / name, std::ios::binary | std::ios::trunc);
+    std::ofstream out(folder / name, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
@@ -60,27 +52,26 @@ void Put(const char* name, std::string_view bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::QuietLog();
-    std::error_code ignored;
-    for (const auto& entry : fs::directory_iterator(Folder(), ignored)) fs::remove_all(entry.path(), ignored);
+    folder = fuzz::EmptyScratchFolder("progress");
     const Files files = Split(std::string_view(reinterpret_cast<const char*>(data), size));
     Put("playerInt.data", files.intFile);
     Put("playerFloat.data", files.floatFile);
     Put("playerString.data", files.stringFile);
 
     ProgressStore first;
-    first.BuildPaths(Folder().string());
+    first.BuildPaths(folder.string());
     first.LoadData();
     if (first.SaveBlocked()) return 0;  // a damaged set that could not be moved aside is left alone
     FUZZ_CHECK(first.SaveLocally(), "the loaded lists save");
     // A load of saved files also reads the migration flag, which adds its key
     // when missing; from the second load on, what is saved loads back as it is.
     ProgressStore second;
-    second.BuildPaths(Folder().string());
+    second.BuildPaths(folder.string());
     second.LoadData();
     FUZZ_CHECK(!second.SaveBlocked(), "files the store wrote are not damaged");
     FUZZ_CHECK(second.SaveLocally(), "the lists load and save again");
     ProgressStore third;
-    third.BuildPaths(Folder().string());
+    third.BuildPaths(folder.string());
     third.LoadData();
     FUZZ_CHECK(PrefJson::Write(*second.prefIntList) == PrefJson::Write(*third.prefIntList),
                "the ints saved load back unchanged");

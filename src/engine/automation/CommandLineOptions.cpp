@@ -47,6 +47,31 @@ std::string CommandLineOptions::ParseSeconds(const std::string& text, double& se
     return {};
 }
 
+namespace {
+
+// An option read by `parse` (which gives the empty text on success, else the
+// reason), refused with that reason and stored in `field` when good.
+template <class T>
+void AddParsedOption(CLI::App& app, const std::string& name, const std::string& valueName,
+                     const std::string& help, std::string (*parse)(const std::string&, T&),
+                     std::optional<T>& field) {
+    app.add_option_function<std::string>(
+           name,
+           [&field, parse](const std::string& text) {
+               T value{};
+               if (parse(text, value).empty()) field = value;
+           },
+           help)
+        ->check(CLI::Validator(
+            [parse](std::string& text) {
+                T value{};
+                return parse(text, value);
+            },
+            valueName));
+}
+
+}  // namespace
+
 void CommandLineOptions::Register(CLI::App& app, CommandLineOptions& o) {
     app.add_flag("--headless", o.headless, "Run without a window, as fast as the CPU allows");
     app.add_option("--scene", o.scene, "Scene to start with");
@@ -58,35 +83,13 @@ void CommandLineOptions::Register(CLI::App& app, CommandLineOptions& o) {
                                     : std::string();
             },
             "DIR"));
-    app.add_option_function<std::string>(
-           "--seed",
-           [&o](const std::string& text) {
-               uint64_t seed = 0;
-               if (ParseSeed(text, seed).empty()) o.seed = seed;
-           },
-           "Seed of the random numbers (0 to 18446744073709551615)")
-        ->check(CLI::Validator(
-            [](std::string& text) {
-                uint64_t seed = 0;
-                return ParseSeed(text, seed);
-            },
-            "N"));
+    AddParsedOption<uint64_t>(app, "--seed", "N", "Seed of the random numbers (0 to 18446744073709551615)", ParseSeed,
+                              o.seed);
     app.add_option("--script", o.script, "Scenario file to play (see docs/automation.md)")->check(CLI::ExistingFile);
     app.add_option("--dump", o.dump, "Write a JSON dump of the game to FILE at the end");
     app.add_option("--screenshot", o.screenshot, "Write a PNG of the screen to FILE at the end");
-    app.add_option_function<std::string>(
-           "--seconds",
-           [&o](const std::string& text) {
-               double seconds = 0.0;
-               if (ParseSeconds(text, seconds).empty()) o.seconds = seconds;
-           },
-           "Stop after S seconds of frames at 60 Hz (after the script, if any)")
-        ->check(CLI::Validator(
-            [](std::string& text) {
-                double seconds = 0.0;
-                return ParseSeconds(text, seconds);
-            },
-            "S"));
+    AddParsedOption<double>(app, "--seconds", "S", "Stop after S seconds of frames at 60 Hz (after the script, if any)",
+                            ParseSeconds, o.seconds);
     app.add_option_function<std::string>(
            "--window-size",
            [&o](const std::string& text) { ParseWindowSize(text, o.windowWidth, o.windowHeight); },
