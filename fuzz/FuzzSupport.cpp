@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <map>
 
 #include "engine/platform/Log.h"
@@ -17,6 +18,15 @@ void QuietLog() {
 const std::filesystem::path& EmptyScratchFolder(const std::string& tag) {
     namespace fs = std::filesystem;
     static std::map<std::string, fs::path> folders;
+    static const bool cleanUp = [] {
+        // The folders go when the fuzzer stops at the end of its time.
+        std::atexit([] {
+            std::error_code ignored;
+            for (const auto& [name, path] : folders) fs::remove_all(path, ignored);
+        });
+        return true;
+    }();
+    (void)cleanUp;
     auto [it, added] = folders.try_emplace(tag);
     if (added) {
         it->second = fs::temp_directory_path() / ("shortorder-fuzz-" + tag + "-" + std::to_string(getpid()));
