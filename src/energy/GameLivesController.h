@@ -22,9 +22,12 @@
 // Both clocks count in game time (engine::MonotonicClock): the device clock
 // held at the latest reading it has given, one mark for each clock kept next
 // to its stored moment (device preference "LivesClockLastSeen", progress value
-// "UnlimitedEnergyClockLastSeen"). A clock set back makes both stand still
-// until the device clock passes the mark again, so a trip back and forth
-// gives only the real time that passed. Stored moments are never moved. A
+// "UnlimitedEnergyClockLastSeen"). While the device clock reads behind its
+// mark, game time goes on from the mark at the pace of the frame loop's real
+// time, so a clock set back neither gives nor takes anything and a trip back
+// and forth gives only the real time that passed (with the app closed, game
+// time waits at the mark until the clock passes it). Stored moments are
+// never moved. A
 // due moment more than 10 minutes ahead is pulled in to 10 minutes. A stored
 // moment that cannot be read counts as now.
 //
