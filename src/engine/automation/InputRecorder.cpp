@@ -5,6 +5,7 @@
 
 #include "engine/automation/AutomationHooks.h"
 #include "engine/core/Engine.h"
+#include "engine/core/InputAction.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DateTime.h"
@@ -62,6 +63,15 @@ InputRecorder::InputRecorder(Engine& world, ReplayLog start) : state_(std::make_
             case Engine::InputEvent::Kind::Down: e.kind = ReplayEvent::Kind::Down; break;
             case Engine::InputEvent::Kind::Move: e.kind = ReplayEvent::Kind::Move; break;
             case Engine::InputEvent::Kind::Up: e.kind = ReplayEvent::Kind::Up; break;
+            case Engine::InputEvent::Kind::Leave: e.kind = ReplayEvent::Kind::Leave; break;
+            case Engine::InputEvent::Kind::Wheel:
+                e.kind = ReplayEvent::Kind::Wheel;
+                e.notches = input.notches;
+                break;
+            case Engine::InputEvent::Kind::KeyDown:
+                e.kind = ReplayEvent::Kind::Key;
+                e.text = KeyName(input.key);
+                break;
             case Engine::InputEvent::Kind::Focus: e.kind = ReplayEvent::Kind::Focus; break;
             case Engine::InputEvent::Kind::Quit: e.kind = ReplayEvent::Kind::Quit; break;
         }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "engine/core/InputAction.h"
 #include "engine/platform/AtomicFile.h"
 
 namespace engine {
@@ -46,6 +47,9 @@ const char* KindWord(ReplayEvent::Kind kind) {
         case ReplayEvent::Kind::Down: return "down";
         case ReplayEvent::Kind::Move: return "move";
         case ReplayEvent::Kind::Up: return "up";
+        case ReplayEvent::Kind::Leave: return "leave";
+        case ReplayEvent::Kind::Wheel: return "wheel";
+        case ReplayEvent::Kind::Key: return "key";
         case ReplayEvent::Kind::Focus: return "focus";
         case ReplayEvent::Kind::Quit: return "quit";
         case ReplayEvent::Kind::Clock: return "clock";
@@ -68,9 +72,15 @@ std::string ReplayLog::Write() const {
             case ReplayEvent::Kind::Down:
             case ReplayEvent::Kind::Move:
             case ReplayEvent::Kind::Up: out += " " + Number(e.point.x) + " " + Number(e.point.y); break;
+            case ReplayEvent::Kind::Wheel:
+                out += " " + Number(e.point.x) + " " + Number(e.point.y) + " " + Number(e.notches.x) + " " +
+                       Number(e.notches.y);
+                break;
             case ReplayEvent::Kind::Focus: out += e.focus ? " 1" : " 0"; break;
             case ReplayEvent::Kind::Clock:
-            case ReplayEvent::Kind::Level: out += " " + e.text; break;
+            case ReplayEvent::Kind::Level:
+            case ReplayEvent::Kind::Key: out += " " + e.text; break;
+            case ReplayEvent::Kind::Leave:
             case ReplayEvent::Kind::Quit: break;
         }
         out += "\n";
@@ -116,9 +126,10 @@ bool ReplayLog::Parse(const std::string& text, ReplayLog& out, std::string& erro
         } else {
             ReplayEvent e;
             bool known = false;
-            for (ReplayEvent::Kind kind : {ReplayEvent::Kind::Down, ReplayEvent::Kind::Move, ReplayEvent::Kind::Up,
-                                           ReplayEvent::Kind::Focus, ReplayEvent::Kind::Quit, ReplayEvent::Kind::Clock,
-                                           ReplayEvent::Kind::Level})
+            for (ReplayEvent::Kind kind :
+                 {ReplayEvent::Kind::Down, ReplayEvent::Kind::Move, ReplayEvent::Kind::Up, ReplayEvent::Kind::Leave,
+                  ReplayEvent::Kind::Wheel, ReplayEvent::Kind::Key, ReplayEvent::Kind::Focus, ReplayEvent::Kind::Quit,
+                  ReplayEvent::Kind::Clock, ReplayEvent::Kind::Level})
                 if (word == KindWord(kind)) {
                     e.kind = kind;
                     known = true;
@@ -137,6 +148,21 @@ bool ReplayLog::Parse(const std::string& text, ReplayLog& out, std::string& erro
                         return fail("a point is two numbers: '" + args + "'");
                     break;
                 }
+                case ReplayEvent::Kind::Wheel: {
+                    std::istringstream words(args);
+                    std::string x, y, dx, dy, more;
+                    words >> x >> y >> dx >> dy;
+                    if (!ReadFloat(x, e.point.x) || !ReadFloat(y, e.point.y) || !ReadFloat(dx, e.notches.x) ||
+                        !ReadFloat(dy, e.notches.y) || (words >> more))
+                        return fail("a wheel turn is a point and two notch counts: '" + args + "'");
+                    break;
+                }
+                case ReplayEvent::Kind::Key: {
+                    Key key;
+                    if (!KeyFromName(args, key)) return fail("unknown key '" + args + "'");
+                    e.text = args;
+                    break;
+                }
                 case ReplayEvent::Kind::Focus:
                     if (args != "0" && args != "1") return fail("focus is 0 or 1, not '" + args + "'");
                     e.focus = args == "1";
@@ -146,8 +172,9 @@ bool ReplayLog::Parse(const std::string& text, ReplayLog& out, std::string& erro
                     if (args.empty()) return fail(std::string(KindWord(e.kind)) + " needs a text");
                     e.text = args;
                     break;
+                case ReplayEvent::Kind::Leave:
                 case ReplayEvent::Kind::Quit:
-                    if (!args.empty()) return fail("quit takes nothing after its frame");
+                    if (!args.empty()) return fail(std::string(KindWord(e.kind)) + " takes nothing after its frame");
                     break;
             }
             log.events.push_back(std::move(e));

@@ -14,6 +14,9 @@ struct ReplayEvent {
         Down,   // down FRAME X Y       a press (world coordinates)
         Move,   // move FRAME X Y       a move while pressed
         Up,     // up FRAME X Y         a release
+        Leave,  // leave FRAME          the pointer left the window
+        Wheel,  // wheel FRAME X Y DX DY  a wheel turn of DX, DY notches at a point
+        Key,    // key FRAME NAME       a key press ("Escape", "Return", "Space", "Back")
         Focus,  // focus FRAME 0|1      focus lost or gained
         Quit,   // quit FRAME
         Clock,  // clock FRAME TEXT     the device clock reads TEXT from this frame on
@@ -22,8 +25,9 @@ struct ReplayEvent {
     Kind kind = Kind::Down;
     uint64_t frame = 0;
     Vec2 point;
+    Vec2 notches;      // Wheel
     bool focus = true;
-    std::string text;  // Clock: round-trip date-time; Level: its name
+    std::string text;  // Clock: round-trip date-time; Level: its name; Key: its name
 
     bool operator==(const ReplayEvent&) const = default;
 };

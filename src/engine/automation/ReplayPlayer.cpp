@@ -5,6 +5,7 @@
 
 #include "engine/automation/ScenarioHost.h"
 #include "engine/core/Engine.h"
+#include "engine/core/InputAction.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/DateTime.h"
 #include "engine/platform/Log.h"
@@ -44,6 +45,13 @@ void ReplayPlayer::Apply(Engine& world, const ReplayEvent& e) {
         case ReplayEvent::Kind::Down: world.PointerDown(e.point); break;
         case ReplayEvent::Kind::Move: world.PointerMove(e.point); break;
         case ReplayEvent::Kind::Up: world.PointerUp(e.point); break;
+        case ReplayEvent::Kind::Leave: world.PointerLeave(); break;
+        case ReplayEvent::Kind::Wheel: world.Wheel(e.point, e.notches); break;
+        case ReplayEvent::Kind::Key: {
+            Key key;
+            if (KeyFromName(e.text, key)) world.KeyDown(key);
+            break;
+        }
         case ReplayEvent::Kind::Focus: world.SetFocus(e.focus); break;
         case ReplayEvent::Kind::Quit: world.Quit(); break;
         case ReplayEvent::Kind::Clock:

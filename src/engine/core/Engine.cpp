@@ -560,8 +560,10 @@ SceneObject* Engine::HandlerFor(SceneObject* hit) const {
 }
 
 void Engine::PointerDown(Vec2 world) {
-    NotifyInput(InputEvent::Kind::Down, world);
+    NotifyInput({InputEvent::Kind::Down, world});
     pointerDown_ = true;
+    pointerPresent_ = true;
+    hoverKnown_ = false;
     pressPoint_ = world;
     lastPointer_ = world;
     dragTarget_ = nullptr;
@@ -583,10 +585,12 @@ void Engine::PointerDown(Vec2 world) {
 }
 
 void Engine::PointerMove(Vec2 world) {
-    if (!pointerDown_) return;
-    NotifyInput(InputEvent::Kind::Move, world);
+    NotifyInput({InputEvent::Kind::Move, world});
+    pointerPresent_ = true;
+    hoverKnown_ = false;
     const Vec2 delta = world - lastPointer_;
     lastPointer_ = world;
+    if (!pointerDown_) return;  // a mouse passing over: hover only
     if (dragTarget_.IsEmpty()) {
         if (Component* candidate = pressDragCandidate_.Get();
             candidate && (world - pressPoint_).Length() > kDragThreshold) {
@@ -602,8 +606,10 @@ void Engine::PointerMove(Vec2 world) {
 
 void Engine::PointerUp(Vec2 world) {
     if (!pointerDown_) return;
-    NotifyInput(InputEvent::Kind::Up, world);
+    NotifyInput({InputEvent::Kind::Up, world});
     pointerDown_ = false;
+    lastPointer_ = world;
+    hoverKnown_ = false;
     if (Component* target = dragTarget_.Get()) {
         dragTarget_ = nullptr;
         target->OnDragEnd(world);
@@ -623,6 +629,7 @@ void Engine::PointerUp(Vec2 world) {
 void Engine::TapAt(Vec2 world) {
     PointerDown(world);
     PointerUp(world);
+    PointerLeave();  // a tap is a touch: it leaves nothing hovered
 }
 
 bool Engine::TapObject(const SceneObject* object) {
@@ -637,7 +644,11 @@ bool Engine::TapObject(const SceneObject* object) {
 // Focus
 
 void Engine::SetFocus(bool hasFocus) {
-    if (!quitting_) NotifyInput(InputEvent::Kind::Focus, {}, hasFocus);
+    if (!quitting_) {
+        InputEvent event{InputEvent::Kind::Focus};
+        event.focus = hasFocus;
+        NotifyInput(event);
+    }
     hasFocus_ = hasFocus;
     std::vector<Ref<Component>> all;
     ForEachRoot([&all](SceneObject& root) {
@@ -651,7 +662,7 @@ void Engine::SetFocus(bool hasFocus) {
 
 void Engine::Quit() {
     if (quitRequested_) return;
-    NotifyInput(InputEvent::Kind::Quit);
+    NotifyInput({InputEvent::Kind::Quit});
     quitting_ = true;
     SetFocus(false);
     quitting_ = false;

@@ -34,9 +34,15 @@ TEST(ReplayLogTest, EverythingWrittenReadsBackTheSame) {
     focus.focus = false;
     ReplayEvent clock = Event(ReplayEvent::Kind::Clock, 9);
     clock.text = "2026-12-24T17:00:00.0000000+01:00";
+    ReplayEvent wheel = Event(ReplayEvent::Kind::Wheel, 9);
+    wheel.point = {12.5f, -40.0f};
+    wheel.notches = {0.0f, -1.5f};
+    ReplayEvent key = Event(ReplayEvent::Kind::Key, 9);
+    key.text = "Escape";
     ReplayEvent level = Event(ReplayEvent::Kind::Level, 10);
     level.text = "table 1 level 1-2";
-    log.events = {down, up, move, clock, focus, level, Event(ReplayEvent::Kind::Quit, 12)};
+    log.events = {down, up, move, clock, focus, wheel, key, Event(ReplayEvent::Kind::Leave, 10), level,
+                  Event(ReplayEvent::Kind::Quit, 12)};
     log.endFrame = 12;
 
     ReplayLog back;
@@ -82,6 +88,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"an input after the end", "shortorder-replay 1\ndown 9 1 1\nend 5\n",
                 "line 3: an input comes after the end frame"},
         BadCase{"a line after the end", "shortorder-replay 1\nend 5\nquit 5\n", "line 3: nothing may follow the end line"},
+        BadCase{"unknown key", "shortorder-replay 1\nkey 1 F13\nend 5\n", "line 2: unknown key 'F13'"},
+        BadCase{"wheel without notches", "shortorder-replay 1\nwheel 1 3 4\nend 5\n",
+                "line 2: a wheel turn is a point and two notch counts: '3 4'"},
         BadCase{"focus of two", "shortorder-replay 1\nfocus 1 2\nend 5\n", "line 2: focus is 0 or 1, not '2'"}),
     [](const ::testing::TestParamInfo<BadCase>& info) {
         std::string name = info.param.name;
