@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/BackgroundWriter.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/DevicePreferences.h"
 #include "engine/platform/Log.h"
@@ -25,6 +26,7 @@ const std::string kHeader("\x00\x01\x00\x00\x00\xff\xff\xff\xff\x01\x00\x00\x00\
 const std::string kStringRecord("\x06\x01\x00\x00\x00", 5);
 
 std::string FileBytes(const std::string& path) {
+    engine::BackgroundWriter::FlushAll();  // what the disk holds once the writer is done
     std::string bytes;
     EXPECT_TRUE(AtomicFile::ReadWhole(path, bytes)) << path;
     return bytes;
@@ -85,13 +87,17 @@ TEST_F(ProgressStoreTest, SavedBytesOfASmallStore) {
     store.SetString("unlockMap", std::string("Hometown_Map"));
     ASSERT_TRUE(store.SaveLocally());
 
+    // Each file ends with the save's generation (the first save is 1).
     EXPECT_EQ(FileBytes(store.intPath),
-              kHeader + kStringRecord + "\x2a" + R"([{"prefKey":"TotalCoins","prefValue":250}])" + "\x0b");
+              kHeader + kStringRecord + "\x55" +
+                  R"([{"prefKey":"TotalCoins","prefValue":250},{"prefKey":"SaveGeneration","prefValue":1}])" + "\x0b");
     EXPECT_EQ(FileBytes(store.floatPath),
-              kHeader + kStringRecord + "\x2b" + R"([{"prefKey":"MusicVolume","prefValue":2.0}])" + "\x0b");
+              kHeader + kStringRecord + "\x58" +
+                  R"([{"prefKey":"MusicVolume","prefValue":2.0},{"prefKey":"SaveGeneration","prefValue":1.0}])" + "\x0b");
     EXPECT_EQ(FileBytes(store.stringPath),
-              kHeader + kStringRecord + "\x6e" +
-                  R"([{"prefKey":"unlockMap","prefValue":"Hometown_Map"},{"prefKey":"SaveDateData","prefValue":"12/23/2026 10:05"}])" +
+              kHeader + kStringRecord + "\x9b\x01" +
+                  R"([{"prefKey":"unlockMap","prefValue":"Hometown_Map"},{"prefKey":"SaveDateData","prefValue":"12/23/2026 10:05"},)"
+                  R"({"prefKey":"SaveGeneration","prefValue":"1"}])" +
                   "\x0b");
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"playerFloat.data", "playerInt.data", "playerString.data"}));
 }
@@ -101,10 +107,13 @@ TEST_F(ProgressStoreTest, GetOfAnUnknownKeyIsSavedWithItsDefault) {
     EXPECT_EQ(store.GetFloat("Speed", 1.5f), 1.5f);
     EXPECT_EQ(store.GetString("unlockTable", "BreakFastRes"), "BreakFastRes");
     ASSERT_TRUE(store.SaveLocally());
-    EXPECT_EQ(FileJson(store.intPath), R"([{"prefKey":"TotalGems","prefValue":10}])");
-    EXPECT_EQ(FileJson(store.floatPath), R"([{"prefKey":"Speed","prefValue":1.5}])");
+    EXPECT_EQ(FileJson(store.intPath),
+              R"([{"prefKey":"TotalGems","prefValue":10},{"prefKey":"SaveGeneration","prefValue":1}])");
+    EXPECT_EQ(FileJson(store.floatPath),
+              R"([{"prefKey":"Speed","prefValue":1.5},{"prefKey":"SaveGeneration","prefValue":1.0}])");
     EXPECT_EQ(FileJson(store.stringPath),
-              R"([{"prefKey":"unlockTable","prefValue":"BreakFastRes"},{"prefKey":"SaveDateData","prefValue":"12/23/2026 10:05"}])");
+              R"([{"prefKey":"unlockTable","prefValue":"BreakFastRes"},{"prefKey":"SaveDateData","prefValue":"12/23/2026 10:05"},)"
+              R"({"prefKey":"SaveGeneration","prefValue":"1"}])");
 }
 
 TEST_F(ProgressStoreTest, SettingAKeyMovesItToTheEndOfTheFile) {
@@ -113,7 +122,8 @@ TEST_F(ProgressStoreTest, SettingAKeyMovesItToTheEndOfTheFile) {
     store.SetInt("a", 3);
     EXPECT_EQ(store.GetInt("a", 0), 3);
     ASSERT_TRUE(store.SaveLocally());
-    EXPECT_EQ(FileJson(store.intPath), R"([{"prefKey":"b","prefValue":2},{"prefKey":"a","prefValue":3}])");
+    EXPECT_EQ(FileJson(store.intPath),
+              R"([{"prefKey":"b","prefValue":2},{"prefKey":"a","prefValue":3},{"prefKey":"SaveGeneration","prefValue":1}])");
 }
 
 TEST_F(ProgressStoreTest, IntFloatAndStringOfOneKeyAreIndependent) {
@@ -163,7 +173,8 @@ TEST_F(ProgressStoreTest, DuplicateKeysInAFileKeepTheirPlaces) {
     // The load itself read (and so appended) the migration flag.
     EXPECT_EQ(FileJson(store.intPath),
               R"([{"prefKey":"k","prefValue":1},{"prefKey":"k","prefValue":3},)"
-              R"({"prefKey":"IsOldDataReplaceWithNewOne","prefValue":0},{"prefKey":"x","prefValue":5}])");
+              R"({"prefKey":"IsOldDataReplaceWithNewOne","prefValue":0},{"prefKey":"x","prefValue":5},)"
+              R"({"prefKey":"SaveGeneration","prefValue":1}])");
 }
 
 TEST_F(ProgressStoreTest, FirstInstallStartsFromDefaultsAndTheDeviceSetIsTheWorkingSet) {
@@ -435,7 +446,8 @@ TEST_F(ProgressStoreTest, DeleteFileSavesThenEmptiesTheWorkingLists) {
     EXPECT_TRUE(store.prefStringList->Empty());
     EXPECT_EQ(store.GetInt("TotalCoins", 130), 130);
     ASSERT_TRUE(store.SaveLocally());
-    EXPECT_EQ(FileJson(store.intPath), R"([{"prefKey":"TotalCoins","prefValue":130}])");
+    EXPECT_EQ(FileJson(store.intPath),
+              R"([{"prefKey":"TotalCoins","prefValue":130},{"prefKey":"SaveGeneration","prefValue":2}])");
 }
 
 TEST_F(ProgressStoreTest, SaveDateIsTheLocalTimeOfTheSave) {
