@@ -8,13 +8,31 @@
 #include "economy/GameBusinessModel.h"
 #include "energy/GameLivesController.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
 #include "engine/platform/DataFolder.h"
 #include "level/LevelLibrary.h"
 #include "persistence/GameProgressSavor.h"
 #include "persistence/GetSaveOldProgress.h"
+#include "persistence/SaveProblemNotice.h"
 #include "shell/MusicAndSoundsController.h"
 
 namespace {
+// One line at the bottom of the screen, over everything, while saving fails.
+void EnsureSaveProblemNotice() {
+    engine::Engine& world = engine::Engine::Current();
+    if (world.PersistentRoot().Find("SaveProblemNotice")) return;
+    engine::SceneObject* object = world.CreateObject("SaveProblemNotice");
+    world.MakePersistent(object);
+    object->localPosition = {0.0f, -engine::Engine::kCanvasHeight / 2.0f + 34.0f};
+    object->size = {1400.0f, 48.0f};
+    auto* text = object->AddComponent<engine::Text>();
+    text->fontSize = 32.0f;
+    text->bold = true;
+    text->color = engine::Color::FromHex("#FFFFFF");
+    text->outline = true;
+    object->AddComponent<SaveProblemNotice>()->line = text;
+}
+
 template <class T>
 void Ensure(T* instance, const char* name) {
     if (instance != nullptr) return;
@@ -39,4 +57,5 @@ void BuildPersistentManagers() {
     Ensure<AdsManager>(AdsManager::instance, "AdsManager");
     Ensure<GameLivesController>(GameLivesController::instance, "GameLivesController");
     Ensure<GameBoosterController>(GameBoosterController::instance, "GameBoosterController");
+    EnsureSaveProblemNotice();
 }

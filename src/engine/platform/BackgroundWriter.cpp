@@ -29,7 +29,8 @@ struct WriterState {
     bool inFlight = false;
     bool running = false;
     bool stopping = false;
-    int flushRequests = 0;
+    // A flush asked for the job waiting for its retry to be tried now.
+    bool retryNow = false;
     int failures = 0;
     std::string failure;
     SteadyClock::time_point retryAt{};
@@ -70,7 +71,7 @@ void AfterForkInChild() {
     for (const auto& s : r.states) {
         s->running = false;
         s->inFlight = false;
-        s->flushRequests = 0;
+        s->retryNow = false;
         s->mutex.unlock();
     }
     r.mutex.unlock();
@@ -98,10 +99,11 @@ void Serve(std::shared_ptr<WriterState> s) {
             if (!s->wake.wait_for(lock, kIdleEnd, [&] { return s->pending || s->stopping; })) break;
             continue;
         }
-        if (s->failures > 0 && s->flushRequests == 0 && !s->stopping && SteadyClock::now() < s->retryAt) {
-            s->wake.wait_until(lock, s->retryAt, [&] { return s->flushRequests > 0 || s->stopping; });
+        if (s->failures > 0 && !s->retryNow && !s->stopping && SteadyClock::now() < s->retryAt) {
+            s->wake.wait_until(lock, s->retryAt, [&] { return s->retryNow || s->stopping; });
             continue;
         }
+        s->retryNow = false;
         BackgroundWriter::Job job = std::move(s->pending);
         s->pending = nullptr;
         const unsigned long long number = s->pendingNumber;
@@ -171,7 +173,7 @@ bool FlushState(const std::shared_ptr<WriterState>& state) {
     if (!s.pending && !s.inFlight) return s.failure.empty();
     const unsigned long long start = s.attempts;
     const unsigned long long target = s.submitted;
-    ++s.flushRequests;
+    s.retryNow = true;
     EnsureThread(state);
     s.wake.notify_all();
     s.done.wait(lock, [&] {
@@ -179,7 +181,6 @@ bool FlushState(const std::shared_ptr<WriterState>& state) {
         if (s.inFlight) return false;
         return !s.pending || (s.attempts > start && s.triedUpTo >= target);
     });
-    --s.flushRequests;
     return s.failure.empty() && !s.pending;
 }
 
