@@ -1,9 +1,6 @@
 #include "persistence/ProgressStore.h"
 
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -15,6 +12,7 @@
 #include "engine/platform/DevicePreferences.h"
 #include "engine/platform/Log.h"
 #include "persistence/NrbfStringRecord.h"
+#include "support/LockFolder.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -289,24 +287,6 @@ TEST_F(ProgressStoreTest, DamagedJsonInsideASoundStreamIsKeptAside) {
     store.LoadData();
     EXPECT_TRUE(log.Contains("playerFloat.data"));
     EXPECT_EQ(folder.NamesStartingWith("playerFloat.data.damaged-").size(), 1u);
-}
-
-// Makes the folder refuse new names: read-only for a normal user; for root,
-// which ignores permissions, the immutable flag. False when neither works.
-bool LockFolder(const std::string& path, bool locked) {
-    if (geteuid() != 0) {
-        using std::filesystem::perms;
-        std::filesystem::permissions(path, locked ? perms::owner_read | perms::owner_exec : perms::owner_all);
-        return true;
-    }
-    int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return false;
-    int flags = 0;
-    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    flags = locked ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-    ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    ::close(fd);
-    return ok;
 }
 
 TEST_F(ProgressStoreTest, SaveIsRefusedWhenADamagedSetCouldNotBeMovedAside) {

@@ -187,7 +187,7 @@ bool Dump::Write(const nlohmann::json& dump, const std::string& path, std::strin
     const std::string text = dump.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
     std::string cause;
     if (!AtomicFile::WriteAtomically(path, text, cause)) {
-        error = "the dump: " + cause;
+        error = cause;  // "could not write <path>: <reason>"
         return false;
     }
     return true;

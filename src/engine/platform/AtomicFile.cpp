@@ -141,7 +141,8 @@ AtomicFile::ReadResult AtomicFile::ReadSaveFile(const std::string& path, std::st
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         const int failure = errno;
-        if (failure == ENOENT) {
+        // A path under something that is not a folder cannot hold a file either.
+        if (failure == ENOENT || failure == ENOTDIR) {
             problem = "missing";
             return ReadResult::Missing;
         }
