@@ -210,8 +210,13 @@ void BackgroundWriter::Submit(Job job) {
     s.pending = std::move(job);
     s.pendingNumber = ++s.submitted;
     EnsureThread(state_);
-    s.wake.notify_all();
-    if (!s.running) {
+    if (s.running) {
+        // Woken after the lock is let go, so the writer does not wake only to wait for it.
+        lock.unlock();
+        s.wake.notify_all();
+        return;
+    }
+    {
         // No thread could be started: write here rather than lose the data.
         Job now = std::move(s.pending);
         s.pending = nullptr;
