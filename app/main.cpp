@@ -3,12 +3,12 @@
 // scenario, dump, screenshot). See docs/automation.md.
 #include <CLI/CLI.hpp>
 
+#include "automation/GameAutomationOptions.h"
+#include "automation/GameDumpSections.h"
 #include "engine/automation/CommandLineOptions.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/BackgroundWriter.h"
 #include "engine/sdl/AppRunner.h"
-#include "automation/GameAutomationOptions.h"
-#include "automation/GameDumpSections.h"
 #include "scenes/SceneCatalog.h"
 
 int main(int argc, char** argv) {

@@ -6,10 +6,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/PlatformServices.h"
-#include "level/GamePlayState.h"
-#include "level/ServeItemCatalog.h"
-#include "level/SubLevels.h"
 #include "level/UserController.h"
+#include "model/GamePlayState.h"
+#include "model/ServeItemCatalog.h"
+#include "model/SubLevels.h"
 #include "scenes/CustomerCounter.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "shell/GameEventController.h"
+#include "events/GameEventController.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/PlatformServices.h"
 #include "level/LevelLibrary.h"
-#include "level/RestLevels.h"
+#include "model/RestLevels.h"
 
 namespace {
 

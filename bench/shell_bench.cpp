@@ -1,14 +1,14 @@
 // Sound start-up and playback costs of the app shell.
 #include <benchmark/benchmark.h>
 
+#include "audio/MusicAndSoundsController.h"
+#include "audio/SoundCatalog.h"
 #include "economy/GameConstentController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/SilentAudio.h"
-#include "shell/MusicAndSoundsController.h"
-#include "shell/SoundCatalog.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "engine/sdl/SceneRenderer.h"
 #include "engine/sdl/SdlSystem.h"
 #include "engine/ui/SpriteCatalog.h"
-#include "level/GamePlayState.h"
+#include "model/GamePlayState.h"
 #include "scenes/SceneCatalog.h"
 
 namespace {

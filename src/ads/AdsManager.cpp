@@ -9,7 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Log.h"
-#include "shell/GameEventController.h"
+#include "events/GameEventController.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
-#include "level/RewardType.h"
+#include "model/RewardType.h"
 
 namespace engine {
 class SceneObject;

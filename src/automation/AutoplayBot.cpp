@@ -22,10 +22,10 @@
 #include "kitchen/restaurants/breakfast/Restaurant1_Crape.h"
 #include "kitchen/restaurants/breakfast/Restuarant1_Blueberries.h"
 #include "kitchen/restaurants/breakfast/Restuarant1_Strawberry.h"
-#include "level/GamePlayState.h"
-#include "level/ServeItem.h"
 #include "level/User.h"
 #include "level/UserController.h"
+#include "model/GamePlayState.h"
+#include "model/ServeItem.h"
 
 namespace {
 

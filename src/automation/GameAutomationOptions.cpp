@@ -15,9 +15,9 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
-#include "level/GamePlayState.h"
 #include "level/LevelLibrary.h"
-#include "level/SubLevels.h"
+#include "model/GamePlayState.h"
+#include "model/SubLevels.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "economy/GameBusinessModel.h"
 #include "engine/automation/AutomationHooks.h"
 #include "engine/automation/Dump.h"
-#include "level/GamePlayState.h"
-#include "level/SubLevels.h"
+#include "model/GamePlayState.h"
+#include "model/SubLevels.h"
 #include "persistence/GameProgressSavor.h"
 
 namespace {

@@ -17,18 +17,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "audio/SoundCatalog.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/SilentAudio.h"
-#include "level/GamePlayState.h"
 #include "level/LevelFileReader.h"
 #include "level/LevelLibrary.h"
-#include "level/RestLevels.h"
+#include "model/GamePlayState.h"
+#include "model/RestLevels.h"
 #include "scenes/SceneCatalog.h"
-#include "shell/SoundCatalog.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/SilentAudio.h"
 #include "level/LevelLibrary.h"
-#include "level/SubLevels.h"
+#include "model/SubLevels.h"
 
 namespace {
 

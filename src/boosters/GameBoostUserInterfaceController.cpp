@@ -1,5 +1,6 @@
 #include "boosters/GameBoostUserInterfaceController.h"
 
+#include "audio/MusicAndSoundsController.h"
 #include "economy/GameBusinessModel.h"
 #include "economy/GameConstentController.h"
 #include "engine/core/SceneObject.h"
@@ -7,8 +8,7 @@
 #include "engine/platform/Localisation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "shell/GameEventController.h"
-#include "shell/MusicAndSoundsController.h"
+#include "events/GameEventController.h"
 
 using GBC = GameBoosterController;
 using GCC = GameConstentController;

@@ -1,5 +1,6 @@
 #include "boosters/GameBoosterUserInterFaceController.h"
 
+#include "audio/MusicAndSoundsController.h"
 #include "boosters/BoosterToast.h"
 #include "economy/GameBusinessModel.h"
 #include "economy/GameConstentController.h"
@@ -11,8 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "shell/GameEventController.h"
-#include "shell/MusicAndSoundsController.h"
+#include "events/GameEventController.h"
 
 using GBC = GameBoosterController;
 using GCC = GameConstentController;

@@ -9,7 +9,6 @@
 #include "engine/core/Tween.h"
 #include "engine/platform/DevicePreferences.h"
 #include "engine/platform/Log.h"
-#include "engine/platform/Reachability.h"
 
 namespace {
 
@@ -21,82 +20,6 @@ constexpr int kDailyTasksFromLevel = GameConstentController::noBurnBoostUnlockLe
 std::string Decimal(int number) { return std::to_string(number); }
 
 }  // namespace
-
-// ---- composed keys ----
-
-std::string GameConstentController::MapLevelKey(const std::string& map) { return levelNoConst + map; }
-std::string GameConstentController::MapLevelKey() { return MapLevelKey(liveMapName); }
-
-std::string GameConstentController::TableLevelKey(int tableNo, const std::string& map) {
-    return levelNoConst + Decimal(tableNo) + map;
-}
-std::string GameConstentController::TableLevelKey() { return TableLevelKey(liveRestaurantName, liveMapName); }
-
-std::string GameConstentController::EventLevelKey() { return levelNoConst + CurrentActiveEventName; }
-
-std::string GameConstentController::MapKeyCountKey(const std::string& map) { return TotalKeysConst + map; }
-std::string GameConstentController::MapKeyCountKey() { return MapKeyCountKey(liveMapName); }
-
-std::string GameConstentController::TableKeyCountKey(int tableNo, const std::string& map) {
-    return TableKeysConstant + Decimal(tableNo) + map;
-}
-std::string GameConstentController::TableKeyCountKey() { return TableKeyCountKey(liveRestaurantName, liveMapName); }
-
-std::string GameConstentController::LevelCompleteKey(const std::string& assetName, int tableNo, const std::string& map) {
-    return assetName + Decimal(tableNo) + map;
-}
-std::string GameConstentController::LevelCompleteKey(const std::string& assetName, int tableNo) {
-    return LevelCompleteKey(assetName, tableNo, liveMapName);
-}
-std::string GameConstentController::EventLevelCompleteKey(const std::string& assetName, int tableNo) {
-    return LevelCompleteKey(assetName, tableNo, CurrentActiveEventName);
-}
-
-std::string GameConstentController::KeyBoxOpenedKey(int tableNo, const std::string& map) {
-    return KeyBoxOpenedConst + Decimal(tableNo) + map;
-}
-std::string GameConstentController::KeyBoxOpenedKey() { return KeyBoxOpenedKey(liveRestaurantName, liveMapName); }
-
-std::string GameConstentController::GiftRewardKey(int tableKeyCount, int tableNo, const std::string& map) {
-    return Decimal(tableKeyCount) + GiftRewardConst + Decimal(tableNo) + map;
-}
-std::string GameConstentController::GiftRewardKey(int tableKeyCount) {
-    return GiftRewardKey(tableKeyCount, liveRestaurantName, liveMapName);
-}
-
-std::string GameConstentController::MapCompletedKey(const std::string& map) { return MapCompletedConst + map; }
-std::string GameConstentController::MapCompletedKey() { return MapCompletedKey(liveMapName); }
-
-std::string GameConstentController::TutorialPlayedKey(int levelNo, int tableNo, const std::string& map) {
-    return TutorialPlay + Decimal(levelNo) + Decimal(tableNo) + map;
-}
-std::string GameConstentController::TutorialPlayedKey(int levelNo) {
-    return TutorialPlayedKey(levelNo, liveRestaurantName, liveMapName);
-}
-
-std::string GameConstentController::DailyAgendaKey(TaskType type) {
-    return std::string(TaskTypeName(type)) + DailyAgendaNameConst;
-}
-
-std::string GameConstentController::AchievementKey(InsideGameRewardOnCompletingGoals kind) {
-    return std::string(InsideGameRewardOnCompletingGoalsName(kind)) + AchievementCounterConst;
-}
-
-// ---- device preference properties ----
-
-bool GameConstentController::IsNotificationOn() { return engine::DevicePreferences::GetInt(MobileNotificationPrefKey, 1) == 1; }
-void GameConstentController::IsNotificationOn(int value) { engine::DevicePreferences::SetInt(MobileNotificationPrefKey, value); }
-
-bool GameConstentController::isDataSelectionDone() { return engine::DevicePreferences::GetInt(DataSelectionDonePrefKey, 0) == 1; }
-void GameConstentController::isDataSelectionDone(int value) { engine::DevicePreferences::SetInt(DataSelectionDonePrefKey, value); }
-
-bool GameConstentController::SoundState() { return engine::DevicePreferences::GetInt(SoundStatePrefKey, 1) == 1; }
-void GameConstentController::SoundState(int value) { engine::DevicePreferences::SetInt(SoundStatePrefKey, value); }
-
-bool GameConstentController::MusicState() { return engine::DevicePreferences::GetInt(MusicStatePrefKey, 1) == 1; }
-void GameConstentController::MusicState(int value) { engine::DevicePreferences::SetInt(MusicStatePrefKey, value); }
-
-bool GameConstentController::CheckInternetAvailable() { return engine::Reachability::IsReachable(); }
 
 // ---- counters ----
 
@@ -199,22 +122,5 @@ void GameConstentController::ResetTrailUpgradeSettings() {
 
 void GameConstentController::ResetForTests() {
     GamePlayState::ResetForTests();
-    trailDataStore.clear();
-    isRestDiaIsClicked = false;
-    iSLockDiOpne = false;
-    isFileDownloading = false;
-    isCloudDataLoaded = false;
-    currentIntData.clear();
-    currentFloatData.clear();
-    currentStringData.clear();
-    FirstLoadingScene = true;
-    loadingSceneActive = false;
-    isContentBundleScene = false;
-    IsMapTutPlay = false;
-    MapRewardedPlayedOnce = false;
-    ShowBoostDialogue = false;
-    isShopOpened = false;
-    dailyRewardClaim = false;
-    cliamCloneNo = 0;
-    CurrentItemModification = nullptr;
+    GameFlags::ResetForTests();
 }

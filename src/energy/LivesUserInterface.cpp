@@ -1,6 +1,7 @@
 #include "energy/LivesUserInterface.h"
 
 #include "ads/AdsManager.h"
+#include "audio/MusicAndSoundsController.h"
 #include "economy/GameBusinessModel.h"
 #include "economy/GameConstentController.h"
 #include "energy/GameLivesController.h"
@@ -8,8 +9,7 @@
 #include "engine/core/Tween.h"
 #include "engine/platform/Localisation.h"
 #include "engine/ui/Text.h"
-#include "shell/GameEventController.h"
-#include "shell/MusicAndSoundsController.h"
+#include "events/GameEventController.h"
 
 using GBM = GameBusinessModel;
 using GCC = GameConstentController;

@@ -1,6 +1,6 @@
 #pragma once
-#include "daily/InsideGameRewardOnCompletingGoals.h"
 #include "kitchen/ClickItem.h"
+#include "model/InsideGameRewardOnCompletingGoals.h"
 
 class ServeItem;
 

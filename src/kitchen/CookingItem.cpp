@@ -1,14 +1,14 @@
 #include "kitchen/CookingItem.h"
 
+#include "audio/MusicAndSoundsController.h"
 #include "economy/GameConstentController.h"
 #include "engine/core/Engine.h"
 #include "kitchen/ItemTreshController.h"
 #include "kitchen/RestaurantController.h"
+#include "kitchen/RestaurantTutorials.h"
 #include "kitchen/Stove.h"
 #include "kitchen/UpgradeSprites.h"
-#include "level/GamePlayState.h"
-#include "shell/MusicAndSoundsController.h"
-#include "tutorials/RestaurantTutorials.h"
+#include "model/GamePlayState.h"
 
 void CookingItem::RefreshItemCondition() {
     if (GamePlayState::aciveLevelNumber < levelNumberToUnlockThisItem) {

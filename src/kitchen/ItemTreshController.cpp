@@ -1,13 +1,13 @@
 #include "kitchen/ItemTreshController.h"
 
+#include "audio/MusicAndSoundsController.h"
 #include "economy/GameConstentController.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Image.h"
+#include "events/GameEventController.h"
 #include "kitchen/ClickItem.h"
-#include "level/GamePlayState.h"
-#include "shell/GameEventController.h"
-#include "shell/MusicAndSoundsController.h"
+#include "model/GamePlayState.h"
 
 namespace {
 // Only the first throw of the level breaks the never-throw side target.

@@ -1,12 +1,12 @@
 #include "kitchen/ItemsAddons.h"
 
+#include "audio/MusicAndSoundsController.h"
 #include "economy/GameConstentController.h"
 #include "engine/core/Engine.h"
 #include "kitchen/RestaurantController.h"
+#include "kitchen/RestaurantTutorials.h"
 #include "kitchen/UpgradeSprites.h"
-#include "level/GamePlayState.h"
-#include "shell/MusicAndSoundsController.h"
-#include "tutorials/RestaurantTutorials.h"
+#include "model/GamePlayState.h"
 
 void ItemsAddons::RefreshItemCondition() {
     // A locked add-on is hidden, but still gets its looks.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "audio/MusicAndSoundsController.h"
 #include "boosters/GameBoosterController.h"
 #include "economy/GameBusinessModel.h"
 #include "economy/GameConstentController.h"
@@ -11,10 +12,9 @@
 #include "kitchen/ItemTreshController.h"
 #include "kitchen/ItemsAddons.h"
 #include "kitchen/RestaurantController.h"
+#include "kitchen/RestaurantTutorials.h"
 #include "kitchen/Stove.h"
-#include "level/GamePlayState.h"
-#include "shell/MusicAndSoundsController.h"
-#include "tutorials/RestaurantTutorials.h"
+#include "model/GamePlayState.h"
 
 void Plate::OnTap() {
     RestaurantTutorials::Stop();

@@ -1,11 +1,11 @@
 #include "kitchen/ReadyToServeItem.h"
 
+#include "audio/MusicAndSoundsController.h"
 #include "economy/GameConstentController.h"
 #include "kitchen/ReadyToDeliverHolder.h"
 #include "kitchen/ReadyToServeItemMaker.h"
 #include "kitchen/RestaurantController.h"
 #include "kitchen/UpgradeSprites.h"
-#include "shell/MusicAndSoundsController.h"
 
 void ReadyToServeItem::OnTap() {
     if (isPlacedOnHolder) DeliverOrderToCustomer();

@@ -1,5 +1,6 @@
 #include "kitchen/ReadyToServeItemMaker.h"
 
+#include "audio/MusicAndSoundsController.h"
 #include "boosters/GameBoosterController.h"
 #include "economy/GameConstentController.h"
 #include "engine/core/Engine.h"
@@ -7,10 +8,9 @@
 #include "engine/ui/UiTweens.h"
 #include "kitchen/ReadyToServeItem.h"
 #include "kitchen/RestaurantController.h"
+#include "kitchen/RestaurantTutorials.h"
 #include "kitchen/UpgradeSprites.h"
-#include "level/GamePlayState.h"
-#include "shell/MusicAndSoundsController.h"
-#include "tutorials/RestaurantTutorials.h"
+#include "model/GamePlayState.h"
 
 void ReadyToServeItemMaker::RefreshItemCondition() {
     if (GamePlayState::aciveLevelNumber < levelNumberToUnlockThisItem) {

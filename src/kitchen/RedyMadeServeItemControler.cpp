@@ -1,11 +1,11 @@
 #include "kitchen/RedyMadeServeItemControler.h"
 
+#include "audio/MusicAndSoundsController.h"
 #include "boosters/GameBoosterController.h"
 #include "economy/GameConstentController.h"
 #include "engine/core/Engine.h"
 #include "kitchen/ReadyToDeliverHolder.h"
 #include "kitchen/ReadyToServeItem.h"
-#include "shell/MusicAndSoundsController.h"
 
 void RedyMadeServeItemControler::OnCreated() { Instance = this; }
 

@@ -5,13 +5,13 @@
 #include "engine/core/Engine.h"
 #include "kitchen/ClickServeItem.h"
 #include "kitchen/CookingItem.h"
+#include "kitchen/CustomerDesk.h"
 #include "kitchen/GameStoveController.h"
 #include "kitchen/ItemsAddons.h"
 #include "kitchen/PlateController.h"
 #include "kitchen/ProductController.h"
 #include "kitchen/ReadyToServeItem.h"
 #include "kitchen/RedyMadeServeItemControler.h"
-#include "level/UserController.h"
 
 namespace {
 // A copy that reaches no station is not left lying on the counter.

@@ -1,14 +1,14 @@
 #pragma once
 #include <vector>
 
-#include "daily/InsideGameRewardOnCompletingGoals.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "model/InsideGameRewardOnCompletingGoals.h"
 
 namespace engine {
 class SceneObject;
 }
-class UserController;
+class CustomerDesk;
 class GameStoveController;
 class RedyMadeServeItemControler;
 class PlateController;
@@ -29,7 +29,8 @@ class ReadyToServeItem;
 class RestaurantController : public engine::Component {
     ENGINE_COMPONENT(RestaurantController)
 public:
-    engine::Ref<::UserController> UserController;
+    // The customers of the level (the level's UserController).
+    engine::Ref<CustomerDesk> UserController;
     engine::Ref<::GameStoveController> gameStoveController;
     engine::Ref<::RedyMadeServeItemControler> PreparedServiceAdministrator;
     engine::Ref<::PlateController> restuarantPlateController;

@@ -1,17 +1,17 @@
 #include "kitchen/Stove.h"
 
+#include "audio/MusicAndSoundsController.h"
 #include "boosters/GameBoosterController.h"
 #include "economy/GameConstentController.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
+#include "events/GameEventController.h"
 #include "kitchen/CookingItem.h"
+#include "kitchen/RestaurantTutorials.h"
 #include "kitchen/UpgradeSprites.h"
-#include "level/GamePlayState.h"
-#include "shell/GameEventController.h"
-#include "shell/MusicAndSoundsController.h"
-#include "tutorials/RestaurantTutorials.h"
+#include "model/GamePlayState.h"
 
 using engine::Ref;
 

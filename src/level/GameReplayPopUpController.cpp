@@ -8,8 +8,8 @@
 #include "engine/platform/Localisation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "events/GameEventController.h"
 #include "level/GamingInterfaceController.h"
-#include "shell/GameEventController.h"
 
 using GBC = GameBoosterController;
 using GCC = GameConstentController;

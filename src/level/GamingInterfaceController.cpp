@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "audio/MusicAndSoundsController.h"
 #include "boosters/GameBoosterController.h"
 #include "economy/GameBusinessModel.h"
 #include "economy/GameConstentController.h"
@@ -14,12 +15,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "events/GameEventController.h"
 #include "kitchen/RestaurantController.h"
+#include "kitchen/RestaurantTutorials.h"
 #include "level/UserController.h"
 #include "persistence/GameProgressSavor.h"
-#include "shell/GameEventController.h"
-#include "shell/MusicAndSoundsController.h"
-#include "tutorials/RestaurantTutorials.h"
 
 using GCC = GameConstentController;
 

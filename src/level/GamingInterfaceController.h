@@ -7,7 +7,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
-#include "level/SubLevels.h"
+#include "model/SubLevels.h"
 
 namespace engine {
 class SceneObject;

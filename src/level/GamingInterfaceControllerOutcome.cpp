@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "ads/AdsManager.h"
+#include "audio/MusicAndSoundsController.h"
 #include "boosters/GameBoosterController.h"
 #include "economy/GameBusinessModel.h"
 #include "economy/GameConstentController.h"
@@ -16,13 +17,12 @@
 #include "engine/platform/Localisation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "events/GameEventController.h"
 #include "kitchen/RestaurantController.h"
 #include "level/GamingInterfaceController.h"
 #include "level/MoreTimeAndMoreUserInterfaceController.h"
-#include "level/SubLevels.h"
 #include "level/UserController.h"
-#include "shell/GameEventController.h"
-#include "shell/MusicAndSoundsController.h"
+#include "model/SubLevels.h"
 
 using GCC = GameConstentController;
 using GBM = GameBusinessModel;

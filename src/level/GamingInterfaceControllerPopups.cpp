@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ads/AdsManager.h"
+#include "audio/MusicAndSoundsController.h"
 #include "boosters/GameBoosterUserInterFaceController.h"
 #include "economy/GameBusinessModel.h"
 #include "economy/GameConstentController.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/Text.h"
 #include "level/GamingInterfaceController.h"
 #include "level/UserController.h"
-#include "shell/MusicAndSoundsController.h"
 
 using GCC = GameConstentController;
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "level/LevelIssue.h"
-#include "level/RestLevels.h"
+#include "model/RestLevels.h"
 
 class ServeItemCatalog;
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "level/LevelIssue.h"
-#include "level/RestLevels.h"
+#include "model/RestLevels.h"
 
 // Owns every table's levels for the life of the process. A table scene's
 // levels are read from <folder>/<scene>.json the first time they are asked

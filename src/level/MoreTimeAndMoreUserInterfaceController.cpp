@@ -1,6 +1,7 @@
 #include "level/MoreTimeAndMoreUserInterfaceController.h"
 
 #include "ads/AdsManager.h"
+#include "audio/MusicAndSoundsController.h"
 #include "boosters/GameBoosterController.h"
 #include "economy/GameBusinessModel.h"
 #include "economy/GameConstentController.h"
@@ -8,9 +9,8 @@
 #include "engine/platform/Localisation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "events/GameEventController.h"
 #include "level/GamingInterfaceController.h"
-#include "shell/GameEventController.h"
-#include "shell/MusicAndSoundsController.h"
 
 using GCC = GameConstentController;
 using GBC = GameBoosterController;

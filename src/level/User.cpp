@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "audio/MusicAndSoundsController.h"
 #include "boosters/GameBoosterController.h"
 #include "economy/GameConstentController.h"
 #include "engine/core/Engine.h"
@@ -17,10 +18,9 @@
 #include "kitchen/Plate.h"
 #include "kitchen/RestaurantController.h"
 #include "kitchen/ServingItemsController.h"
-#include "level/ServeItem.h"
 #include "level/UserController.h"
 #include "level/UserTutorialLink.h"
-#include "shell/MusicAndSoundsController.h"
+#include "model/ServeItem.h"
 
 using GCC = GameConstentController;
 

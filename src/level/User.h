@@ -8,7 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Tween.h"
-#include "level/CustomersData.h"
+#include "model/CustomersData.h"
 
 namespace engine {
 class SceneObject;

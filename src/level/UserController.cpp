@@ -11,13 +11,13 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/ui/Image.h"
+#include "events/GameEventController.h"
 #include "kitchen/ClickServeItem.h"
-#include "level/GamePlayState.h"
-#include "level/SubLevels.h"
 #include "level/User.h"
 #include "level/UserLevelReport.h"
 #include "level/UserTutorialLink.h"
-#include "shell/GameEventController.h"
+#include "model/GamePlayState.h"
+#include "model/SubLevels.h"
 
 using GCC = GameConstentController;
 

@@ -3,12 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "daily/InsideGameRewardOnCompletingGoals.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Tween.h"
-#include "level/CustomersData.h"
+#include "kitchen/CustomerDesk.h"
+#include "model/CustomersData.h"
+#include "model/InsideGameRewardOnCompletingGoals.h"
 
 namespace engine {
 class SceneObject;
@@ -30,7 +31,7 @@ class User;
 //              (in a guidance level) listens to tutCustomerEvent.
 //  OnDisabled  stops listening to tutCustomerEvent; its routines stop.
 //  OnDestroyed clears `instance` when it is this one.
-class UserController : public engine::Component {
+class UserController : public CustomerDesk {
     ENGINE_COMPONENT(UserController)
 public:
     static inline UserController* instance = nullptr;
@@ -85,7 +86,7 @@ public:
     // combo step and raises the achievement counter. False: nobody took it
     // and nothing changed.
     bool DeliverItemToCustomer(engine::SceneObject* serveItem,
-                               InsideGameRewardOnCompletingGoals insideGameRewardOnCompletingGoals);
+                               InsideGameRewardOnCompletingGoals insideGameRewardOnCompletingGoals) override;
     // Frees the seat of `previousUser` (may be null) and seats the next
     // customer at seat `indexNo`.
     void MoveNextUserToTheRest(User* previousUser, int indexNo);

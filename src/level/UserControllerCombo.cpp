@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "audio/MusicAndSoundsController.h"
 #include "boosters/GameBoosterController.h"
 #include "economy/GameConstentController.h"
 #include "engine/core/SceneObject.h"
@@ -12,7 +13,6 @@
 #include "level/User.h"
 #include "level/UserController.h"
 #include "level/UserLevelReport.h"
-#include "shell/MusicAndSoundsController.h"
 
 using GCC = GameConstentController;
 

@@ -1,6 +1,7 @@
 // Coin, like and dish icons flying from a customer to the head-up display's
 // target icon; the progress is reported when an icon lands.
 
+#include "audio/MusicAndSoundsController.h"
 #include "boosters/GameBoosterController.h"
 #include "economy/GameConstentController.h"
 #include "engine/core/Engine.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/Image.h"
 #include "level/UserController.h"
 #include "level/UserLevelReport.h"
-#include "shell/MusicAndSoundsController.h"
 
 using GCC = GameConstentController;
 

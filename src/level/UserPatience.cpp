@@ -3,17 +3,17 @@
 
 #include <algorithm>
 
+#include "audio/MusicAndSoundsController.h"
 #include "economy/GameConstentController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
-#include "level/GamePlayState.h"
+#include "events/GameEventController.h"
 #include "level/User.h"
 #include "level/UserController.h"
 #include "level/UserTutorialLink.h"
-#include "shell/GameEventController.h"
-#include "shell/MusicAndSoundsController.h"
+#include "model/GamePlayState.h"
 
 using GCC = GameConstentController;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tutorials/RestaurantTutorials.h"
+#include "kitchen/RestaurantTutorials.h"
 
 class ServeItem;
 

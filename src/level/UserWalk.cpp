@@ -2,16 +2,16 @@
 
 #include <string>
 
+#include "audio/MusicAndSoundsController.h"
+#include "economy/GameConstentController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Image.h"
-#include "economy/GameConstentController.h"
-#include "level/GamePlayState.h"
 #include "level/User.h"
 #include "level/UserController.h"
 #include "level/UserTutorialLink.h"
-#include "shell/MusicAndSoundsController.h"
+#include "model/GamePlayState.h"
 
 using GCC = GameConstentController;
 

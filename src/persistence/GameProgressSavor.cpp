@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "economy/GameConstentController.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DevicePreferences.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Reachability.h"
+#include "model/GameFlags.h"
 #include "persistence/GetSaveOldProgress.h"
 
 GameProgressSavor* GameProgressSavor::instance = nullptr;
@@ -62,9 +62,9 @@ void GameProgressSavor::LoadData() {
 }
 
 void GameProgressSavor::LoadDataFromServerOrTextFile() {
-    if (!engine::Reachability::IsReachable() || !GameConstentController::isCloudDataLoaded) return;
-    store.LoadCloudLists(GameConstentController::currentIntData, GameConstentController::currentFloatData,
-                         GameConstentController::currentStringData);
+    if (!engine::Reachability::IsReachable() || !GameFlags::isCloudDataLoaded) return;
+    store.LoadCloudLists(GameFlags::currentIntData, GameFlags::currentFloatData,
+                         GameFlags::currentStringData);
 }
 
 void GameProgressSavor::OnCreated() {

@@ -69,7 +69,7 @@ public:
     // The same as SaveLocally: nothing is uploaded.
     void SaveDataLocalAndCloud();
     void LoadData();
-    // Takes the cloud copy handed over in GameConstentController (when the
+    // Takes the cloud copy handed over in GameFlags (when the
     // device is online and a copy was loaded) into the cloud lists.
     void LoadDataFromServerOrTextFile();
     void DataSelection() { store.DataSelection(); }

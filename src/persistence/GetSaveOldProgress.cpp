@@ -1,7 +1,8 @@
 #include "persistence/GetSaveOldProgress.h"
 
-#include "economy/GameConstentController.h"
 #include "engine/core/Engine.h"
+#include "model/GameKeys.h"
+#include "model/GamePlayState.h"
 #include "persistence/GameProgressSavor.h"
 #include "persistence/ProgressStore.h"
 
@@ -13,8 +14,8 @@ GetSaveOldProgress::~GetSaveOldProgress() {
 
 void GetSaveOldProgress::RenameOldKeys(PrefList<PrefInt>& list, const std::vector<RestLevels>& rests,
                                        const std::string& liveMapName) {
-    const std::string& totalKeys = GameConstentController::TotalKeysConst;
-    const std::string& tableKeys = GameConstentController::TableKeysConstant;
+    const std::string& totalKeys = GameKeys::TotalKeysConst;
+    const std::string& tableKeys = GameKeys::TableKeysConstant;
     for (const RestLevels& rest : rests) {
         for (const Level& level : rest.levels) {
             for (const SubLevels& subLevel : level.subLevels) {
@@ -32,7 +33,7 @@ void GetSaveOldProgress::RenameOldKeys(PrefList<PrefInt>& list, const std::vecto
 
 void GetSaveOldProgress::SaveOldProgress(ProgressStore& store) {
     prefIntListOld = store.prefIntList;
-    RenameOldKeys(*prefIntListOld, rests, GameConstentController::liveMapName);
+    RenameOldKeys(*prefIntListOld, rests, GamePlayState::liveMapName);
     store.isOldDataReplaced(true);
 }
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "level/RestLevels.h"
+#include "model/RestLevels.h"
 #include "persistence/PrefInt.h"
 #include "persistence/PrefList.h"
 

@@ -1,12 +1,12 @@
 #include "persistence/ProgressStore.h"
 
-#include "daily/InsideGameRewardOnCompletingGoals.h"
-#include "economy/GameConstentController.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/BackgroundWriter.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/DevicePreferences.h"
 #include "engine/platform/Log.h"
+#include "model/GameKeys.h"
+#include "model/InsideGameRewardOnCompletingGoals.h"
 #include "persistence/PrefJson.h"
 
 using engine::AtomicFile;
@@ -14,14 +14,14 @@ using engine::Log;
 
 namespace {
 
-using GCC = GameConstentController;
+using Keys = GameKeys;
 
 const std::string kOldDataReplacedKey = "IsOldDataReplaceWithNewOne";
-const std::string& kLevelNoKey = GCC::levelNoConst;
+const std::string& kLevelNoKey = Keys::levelNoConst;
 // The first map's level progress.
-const std::string kFirstMapLevelNoKey = GCC::levelNoConst + "Hometown_Map";
-const std::string& kGemsKey = GCC::TotalGems;
-const std::string& kSaveDateKey = GCC::SaveDateData;
+const std::string kFirstMapLevelNoKey = Keys::levelNoConst + "Hometown_Map";
+const std::string& kGemsKey = Keys::TotalGems;
+const std::string& kSaveDateKey = Keys::SaveDateData;
 // Device preference: when the days-played counter last counted.
 const std::string kPlayStampKey = "PlayCookingGameCounter";
 
@@ -226,7 +226,7 @@ void ProgressStore::DaysCountPlayerPlayGame() {
     }
     const auto wholeDays = static_cast<long long>((now - stamp) / 86400.0);
     if (wholeDays >= 1) {
-        const std::string counter = GCC::AchievementKey(InsideGameRewardOnCompletingGoals::PlayGameUptoSomeDays);
+        const std::string counter = Keys::AchievementKey(InsideGameRewardOnCompletingGoals::PlayGameUptoSomeDays);
         SetInt(counter, GetInt(counter, 0) + 1);
         DevicePreferences::SetString(kPlayStampKey, now.ToRoundTrip());
     }

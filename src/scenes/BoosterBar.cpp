@@ -5,13 +5,13 @@
 #include "boosters/GameBoostUserInterfaceController.h"
 #include "boosters/GameBoosterController.h"
 #include "boosters/GameBoosterUserInterFaceController.h"
-#include "boosters/TableGameBoosterUserInterFaceController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputBlocker.h"
 #include "engine/ui/Text.h"
+#include "level/TableGameBoosterUserInterFaceController.h"
 #include "scenes/MenuWidgets.h"
 
 using engine::Color;

@@ -6,8 +6,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "kitchen/ItemTreshController.h"
-#include "level/ServeItemCatalog.h"
-#include "level/UserController.h"
 #include "kitchen/restaurants/breakfast/Restauarant1ServingItemsController.h"
 #include "kitchen/restaurants/breakfast/Restauarant1_WhiteCream.h"
 #include "kitchen/restaurants/breakfast/Restaurant1Controller.h"
@@ -24,6 +22,8 @@
 #include "kitchen/restaurants/breakfast/Restuarant1_CrapeStove.h"
 #include "kitchen/restaurants/breakfast/Restuarant1_DrinkeHolder.h"
 #include "kitchen/restaurants/breakfast/Restuarant1_Strawberry.h"
+#include "level/UserController.h"
+#include "model/ServeItemCatalog.h"
 
 using engine::SceneObject;
 using engine::Vec2;

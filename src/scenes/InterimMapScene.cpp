@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "boosters/GameBoostUserInterfaceController.h"
 #include "economy/GameBusinessModel.h"
 #include "economy/GameConstentController.h"
 #include "engine/core/Engine.h"
@@ -12,13 +13,12 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "level/LevelLibrary.h"
-#include "boosters/GameBoostUserInterfaceController.h"
 #include "scenes/BoosterBar.h"
 #include "scenes/LivesDisplay.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/SettingsPanel.h"
-#include "shell/GameSettingController.h"
-#include "shell/InterimLevelPicker.h"
+#include "ui/GameSettingController.h"
+#include "ui/InterimLevelPicker.h"
 
 using engine::SceneObject;
 using engine::Vec2;

@@ -10,8 +10,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputBlocker.h"
 #include "engine/ui/Text.h"
-#include "boosters/TableGameBoosterUserInterFaceController.h"
 #include "level/GamingInterfaceController.h"
+#include "level/TableGameBoosterUserInterFaceController.h"
 #include "scenes/BoosterBar.h"
 #include "scenes/OutcomePopups.h"
 

@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/PersistentManagers.h"
-#include "shell/GameSceneLoadingManager.h"
+#include "ui/GameSceneLoadingManager.h"
 
 using engine::SceneObject;
 using engine::Vec2;

@@ -8,9 +8,9 @@
 #include "engine/ui/Text.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/SettingsPanel.h"
-#include "shell/GameSettingController.h"
-#include "shell/MainMenu.h"
-#include "shell/Menu.h"
+#include "ui/GameSettingController.h"
+#include "ui/MainMenu.h"
+#include "ui/Menu.h"
 
 using engine::SceneObject;
 using engine::Vec2;

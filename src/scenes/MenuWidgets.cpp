@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "shell/PhraseText.h"
+#include "ui/PhraseText.h"
 
 using engine::SceneObject;
 using engine::Vec2;

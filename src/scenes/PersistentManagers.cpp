@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ads/AdsManager.h"
+#include "audio/MusicAndSoundsController.h"
 #include "boosters/GameBoosterController.h"
 #include "economy/GameBusinessModel.h"
 #include "energy/GameLivesController.h"
@@ -14,7 +15,6 @@
 #include "persistence/GameProgressSavor.h"
 #include "persistence/GetSaveOldProgress.h"
 #include "persistence/SaveProblemNotice.h"
-#include "shell/MusicAndSoundsController.h"
 
 namespace {
 // One line at the bottom of the screen while saving fails; it lives under

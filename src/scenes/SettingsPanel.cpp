@@ -9,8 +9,8 @@
 #include "engine/ui/InputBlocker.h"
 #include "engine/ui/Text.h"
 #include "scenes/MenuWidgets.h"
-#include "shell/GameLangaugeController.h"
-#include "shell/GameSettingController.h"
+#include "ui/GameLangaugeController.h"
+#include "ui/GameSettingController.h"
 
 using engine::Color;
 using engine::Ref;

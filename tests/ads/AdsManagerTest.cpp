@@ -6,10 +6,10 @@
 
 #include "ads/AdsManager.h"
 #include "ads/FakeAdNetwork.h"
-#include "daily/TaskType.h"
 #include "energy/LivesFixture.h"
 #include "energy/LivesUserInterface.h"
 #include "engine/platform/DevicePreferences.h"
+#include "model/TaskType.h"
 
 namespace adstest {
 namespace {

@@ -7,8 +7,8 @@
 #include "kitchen/CookingItem.h"
 #include "kitchen/Plate.h"
 #include "kitchen/Stove.h"
-#include "level/GamePlayState.h"
 #include "level/LevelLibrary.h"
+#include "model/GamePlayState.h"
 
 namespace automationtest {
 namespace {

@@ -13,7 +13,7 @@
 #include "kitchen/restaurants/breakfast/Restuarant1_Blueberries.h"
 #include "kitchen/restaurants/breakfast/Restuarant1_Strawberry.h"
 #include "level/LevelLibrary.h"
-#include "level/ServeItem.h"
+#include "model/ServeItem.h"
 #include "scenes/BreakfastKitchen.h"
 
 namespace automationtest {

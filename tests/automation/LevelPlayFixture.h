@@ -20,12 +20,12 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/Random.h"
+#include "events/GameEventController.h"
 #include "level/GamingInterfaceController.h"
-#include "level/ServeItemCatalog.h"
-#include "level/SubLevels.h"
+#include "model/ServeItemCatalog.h"
+#include "model/SubLevels.h"
 #include "persistence/GameProgressSavor.h"
 #include "scenes/SceneCatalog.h"
-#include "shell/GameEventController.h"
 
 namespace automationtest {
 

@@ -9,15 +9,15 @@
 
 #include "ads/AdsManager.h"
 #include "boosters/GameBoosterController.h"
-#include "daily/TaskType.h"
 #include "economy/GameBusinessModel.h"
 #include "economy/GameConstentController.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/DevicePreferences.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/PlatformServices.h"
+#include "events/GameEventController.h"
+#include "model/TaskType.h"
 #include "persistence/GameProgressSavor.h"
-#include "shell/GameEventController.h"
 #include "support/TempFolder.h"
 
 namespace boostertest {

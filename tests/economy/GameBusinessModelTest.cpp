@@ -10,7 +10,7 @@
 #include "economy/GameConstentController.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
-#include "level/SubLevels.h"
+#include "model/SubLevels.h"
 #include "persistence/GameProgressSavor.h"
 
 namespace {

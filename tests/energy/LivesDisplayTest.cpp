@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "scenes/LivesDisplay.h"
 #include "scenes/MenuWidgets.h"
-#include "shell/PhraseText.h"
+#include "ui/PhraseText.h"
 
 namespace livestest {
 namespace {

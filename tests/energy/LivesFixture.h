@@ -23,8 +23,8 @@
 #include "engine/platform/DevicePreferences.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/PlatformServices.h"
+#include "events/GameEventController.h"
 #include "persistence/GameProgressSavor.h"
-#include "shell/GameEventController.h"
 
 namespace livestest {
 

@@ -12,6 +12,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Image.h"
+#include "events/GameEventController.h"
 #include "kitchen/AnimationJuiceFilling.h"
 #include "kitchen/CookingItem.h"
 #include "kitchen/GameStoveController.h"
@@ -25,7 +26,6 @@
 #include "kitchen/RedyMadeServeItemControler.h"
 #include "kitchen/RestaurantController.h"
 #include "kitchen/Stove.h"
-#include "shell/GameEventController.h"
 
 namespace kitchentest {
 namespace {

@@ -24,9 +24,11 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/ui/Image.h"
+#include "events/GameEventController.h"
 #include "kitchen/ClickServeItem.h"
 #include "kitchen/ItemTreshController.h"
 #include "kitchen/Plate.h"
+#include "kitchen/RestaurantTutorials.h"
 #include "kitchen/restaurants/breakfast/Restauarant1ServingItemsController.h"
 #include "kitchen/restaurants/breakfast/Restauarant1_WhiteCream.h"
 #include "kitchen/restaurants/breakfast/Restaurant1Controller.h"
@@ -43,11 +45,9 @@
 #include "kitchen/restaurants/breakfast/Restuarant1_CrapeStove.h"
 #include "kitchen/restaurants/breakfast/Restuarant1_DrinkeHolder.h"
 #include "kitchen/restaurants/breakfast/Restuarant1_Strawberry.h"
-#include "level/ServeItemCatalog.h"
+#include "model/ServeItemCatalog.h"
 #include "persistence/GameProgressSavor.h"
 #include "scenes/BreakfastKitchen.h"
-#include "shell/GameEventController.h"
-#include "tutorials/RestaurantTutorials.h"
 
 namespace kitchentest {
 

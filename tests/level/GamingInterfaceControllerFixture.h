@@ -20,10 +20,10 @@
 #include "engine/platform/PlatformServices.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "events/GameEventController.h"
 #include "level/GamingInterfaceController.h"
 #include "persistence/GameProgressSavor.h"
 #include "scenes/LevelHud.h"
-#include "shell/GameEventController.h"
 
 namespace leveltest {
 

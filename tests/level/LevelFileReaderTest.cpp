@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "level/LevelFileReader.h"
-#include "level/ServeItemCatalog.h"
+#include "model/ServeItemCatalog.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "level/LevelFileReader.h"
 #include "level/LevelLibrary.h"
-#include "level/ServeItemCatalog.h"
+#include "model/ServeItemCatalog.h"
 
 namespace {
 

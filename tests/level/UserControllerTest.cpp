@@ -5,7 +5,7 @@
 #include <set>
 
 #include "UserFixture.h"
-#include "tutorials/RestaurantTutorials.h"
+#include "kitchen/RestaurantTutorials.h"
 
 namespace usertest {
 namespace {

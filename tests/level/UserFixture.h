@@ -23,17 +23,17 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/ui/Image.h"
+#include "events/GameEvent.h"
+#include "events/GameEventController.h"
 #include "kitchen/ClickServeItem.h"
-#include "level/ServeItemCatalog.h"
-#include "level/SubLevels.h"
 #include "level/User.h"
 #include "level/UserController.h"
 #include "level/UserLevelReport.h"
 #include "level/UserTutorialLink.h"
+#include "model/ServeItemCatalog.h"
+#include "model/SubLevels.h"
 #include "persistence/GameProgressSavor.h"
 #include "scenes/CustomerCounter.h"
-#include "shell/GameEvent.h"
-#include "shell/GameEventController.h"
 
 namespace usertest {
 

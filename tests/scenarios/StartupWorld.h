@@ -17,8 +17,8 @@
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/SilentAudio.h"
 #include "persistence/GameProgressSavor.h"
-#include "support/TempFolder.h"
 #include "scenes/ShellScenes.h"
+#include "support/TempFolder.h"
 
 namespace startuptest {
 

@@ -16,11 +16,11 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/ui/Text.h"
+#include "events/GameEventController.h"
 #include "level/GamingInterfaceController.h"
 #include "level/LevelLibrary.h"
 #include "persistence/GameProgressSavor.h"
 #include "scenes/BreakFastResScene.h"
-#include "shell/GameEventController.h"
 
 namespace {
 

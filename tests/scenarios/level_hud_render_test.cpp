@@ -20,10 +20,10 @@
 #include "engine/sdl/OffscreenCanvas.h"
 #include "engine/sdl/SceneRenderer.h"
 #include "engine/sdl/SdlSystem.h"
-#include "level/SubLevels.h"
+#include "events/GameEventController.h"
+#include "model/SubLevels.h"
 #include "persistence/GameProgressSavor.h"
 #include "scenes/BreakFastResScene.h"
-#include "shell/GameEventController.h"
 
 namespace {
 

@@ -21,6 +21,7 @@
 #include "engine/platform/PlatformServices.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "events/GameEventController.h"
 #include "kitchen/CookingItem.h"
 #include "kitchen/Stove.h"
 #include "level/GamingInterfaceController.h"
@@ -30,7 +31,6 @@
 #include "scenes/BoosterBar.h"
 #include "scenes/PersistentManagers.h"
 #include "scenes/SceneCatalog.h"
-#include "shell/GameEventController.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -4,17 +4,17 @@
 
 #include <map>
 
+#include "audio/MusicAndSoundsController.h"
 #include "economy/GameBusinessModel.h"
 #include "engine/core/Tween.h"
 #include "engine/platform/Localisation.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "level/SubLevels.h"
-#include "shell/MainMenu.h"
-#include "shell/Menu.h"
-#include "shell/MusicAndSoundsController.h"
-#include "shell/PhraseText.h"
+#include "model/SubLevels.h"
+#include "ui/MainMenu.h"
+#include "ui/Menu.h"
+#include "ui/PhraseText.h"
 
 namespace startuptest {
 namespace {

@@ -2,11 +2,11 @@
 // switches and the discard mode, each across a restart of the app.
 #include "StartupWorld.h"
 
+#include "audio/MusicAndSoundsController.h"
 #include "economy/GameBusinessModel.h"
 #include "engine/platform/Localisation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "shell/MusicAndSoundsController.h"
 
 namespace startuptest {
 namespace {

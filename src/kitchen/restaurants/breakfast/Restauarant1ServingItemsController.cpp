@@ -3,7 +3,7 @@
 #include "economy/GameBusinessModel.h"
 #include "economy/GameConstentController.h"
 #include "kitchen/UpgradeSprites.h"
-#include "level/ServeItemCatalog.h"
+#include "model/ServeItemCatalog.h"
 
 namespace {
 constexpr int kTable = 1;

@@ -1,13 +1,13 @@
 #include "kitchen/restaurants/breakfast/Restaurant1_DrinkMaker.h"
 
+#include "audio/MusicAndSoundsController.h"
 #include "boosters/GameBoosterController.h"
 #include "economy/GameBusinessModel.h"
 #include "economy/GameConstentController.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Log.h"
 #include "kitchen/ReadyToServeItem.h"
-#include "shell/MusicAndSoundsController.h"
-#include "tutorials/RestaurantTutorials.h"
+#include "kitchen/RestaurantTutorials.h"
 
 void Restaurant1_DrinkMaker::RefreshItemCondition() {
     advanceNumber = GameBusinessModel::Get_Int_PreferenceValue(GameConstentController::Rest1_CoffeeMachineUpgrade, 0);

@@ -1,8 +1,8 @@
 #include "kitchen/restaurants/breakfast/Restuarant1_CrapeStove.h"
 
+#include "audio/MusicAndSoundsController.h"
 #include "economy/GameBusinessModel.h"
 #include "economy/GameConstentController.h"
-#include "shell/MusicAndSoundsController.h"
 
 void Restuarant1_CrapeStove::RefreshOvenOrStoveCondition() {
     enhancementNumber = GameBusinessModel::Get_Int_PreferenceValue(GameConstentController::Rest1_ToastMachineUpgrade, 0);

@@ -1,10 +1,10 @@
 // The breakfast house's stations: its five crepe recipes, the topping rules,
 // the order pictures and the looks chosen by level and upgrade.
-#include "engine/platform/SilentAudio.h"
+#include "audio/MusicAndSoundsController.h"
 #include "engine/platform/Audio.h"
+#include "engine/platform/SilentAudio.h"
 #include "kitchen/KitchenFixture.h"
 #include "kitchen/UpgradeSprites.h"
-#include "shell/MusicAndSoundsController.h"
 
 namespace kitchentest {
 namespace {

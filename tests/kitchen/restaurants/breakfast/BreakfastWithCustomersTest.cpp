@@ -2,9 +2,9 @@
 // reach seated customers through the hub, and what they pay is what the
 // kitchen priced.
 #include "kitchen/KitchenFixture.h"
-#include "level/SubLevels.h"
 #include "level/User.h"
 #include "level/UserController.h"
+#include "model/SubLevels.h"
 #include "scenes/CustomerCounter.h"
 
 namespace kitchentest {

@@ -1,5 +1,0 @@
-#include "level/ServeItem.h"
-
-std::string ServeItem::DebugName() const {
-    return std::to_string(tableNo) + ":" + name;
-}
