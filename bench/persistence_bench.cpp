@@ -86,10 +86,10 @@ BENCHMARK(BM_SaveLocally)->Unit(benchmark::kMicrosecond)->UseRealTime()->Iterati
 
 // What a save costs the frame that asks for it (1,700 keys): the snapshot
 // and the hand-over. The writer is idle at each save, as it is when the
-// periodic save comes; the wait for it is not timed, and the main thread
-// keeps running meanwhile, as the game's frames do (a thread that sleeps
-// until the disk is done comes back to a slowed-down, cold processor, and
-// the figure would time that instead; BM_SaveFrameShareAfterSleep shows it).
+// periodic save comes, and the wait for it is not timed. With argument 0 the
+// main thread keeps running meanwhile, as the game's frames do; with 1 it
+// sleeps until the disk is done and comes back to a slowed-down, cold
+// processor, which the figure then includes.
 void BM_SaveFrameShare(benchmark::State& state) {
     engine::Log::SetEcho(false);
     Folder folder;
@@ -98,32 +98,17 @@ void BM_SaveFrameShare(benchmark::State& state) {
     Fill(store, IntKeys());
     store.SaveLocally();
     store.WaitForSaves();
+    const bool sleeps = state.range(0) == 1;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(store.SaveLocally());
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (sleeps) store.WaitForSaves();
         while (store.Writer().Busy()) {
         }
     }
 }
-BENCHMARK(BM_SaveFrameShare)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(400);
-
-void BM_SaveFrameShareAfterSleep(benchmark::State& state) {
-    engine::Log::SetEcho(false);
-    Folder folder;
-    ProgressStore store;
-    store.BuildPaths(folder.path);
-    Fill(store, IntKeys());
-    store.SaveLocally();
-    store.WaitForSaves();
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(store.SaveLocally());
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        store.WaitForSaves();
-    }
-}
-BENCHMARK(BM_SaveFrameShareAfterSleep)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(400);
+BENCHMARK(BM_SaveFrameShare)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(400);
 
 // The writer thread's share of the same save: three files written, flushed
 // and renamed as one set.

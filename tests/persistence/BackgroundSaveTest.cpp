@@ -111,6 +111,17 @@ protected:
         return next.FindLocalIntData("TotalCoins");
     }
 
+    // A store on the slow disk whose first save (of `coins`) is being written.
+    std::unique_ptr<ProgressStore> StoreWritingItsFirstSave(int coins) {
+        auto store = std::make_unique<ProgressStore>();
+        store->BuildPaths(folder.Path());
+        store->UseSetWriterForTests(disk.Writer());
+        store->SetInt("TotalCoins", coins);
+        EXPECT_TRUE(store->SaveLocally());
+        disk.WaitUntilWriting();
+        return store;
+    }
+
     TempFolder folder;
     SlowDisk disk;
     std::unique_ptr<engine::Engine> world;
@@ -138,18 +149,13 @@ TEST_F(BackgroundSaveTest, ASaveRequestedInAFrameNeverHoldsTheFrameOnTheDisk) {
 // Saves asked for while one is written are coalesced into the newest, which
 // follows it: nothing lost, nothing out of order.
 TEST_F(BackgroundSaveTest, SavesDuringAWriteCoalesceIntoTheNewestInOrder) {
-    ProgressStore store;
-    store.BuildPaths(folder.Path());
-    store.UseSetWriterForTests(disk.Writer());
-    store.SetInt("TotalCoins", 1);
-    ASSERT_TRUE(store.SaveLocally());
-    disk.WaitUntilWriting();
+    auto store = StoreWritingItsFirstSave(1);
     for (int coins = 2; coins <= 4; ++coins) {
-        store.SetInt("TotalCoins", coins);
-        ASSERT_TRUE(store.SaveLocally());
+        store->SetInt("TotalCoins", coins);
+        ASSERT_TRUE(store->SaveLocally());
     }
     disk.Open();
-    ASSERT_TRUE(store.WaitForSaves());
+    ASSERT_TRUE(store->WaitForSaves());
     EXPECT_EQ(disk.Generations(), (std::vector<int>{1, 4}));
     EXPECT_EQ(StoredCoins(), 4);
 }
@@ -157,15 +163,10 @@ TEST_F(BackgroundSaveTest, SavesDuringAWriteCoalesceIntoTheNewestInOrder) {
 // The snapshot is the store as it was when the save was asked for; changes
 // made while the disk is busy go into the next save, not this one.
 TEST_F(BackgroundSaveTest, TheSnapshotIsTakenWhenTheSaveIsAskedFor) {
-    ProgressStore store;
-    store.BuildPaths(folder.Path());
-    store.UseSetWriterForTests(disk.Writer());
-    store.SetInt("TotalCoins", 10);
-    ASSERT_TRUE(store.SaveLocally());
-    disk.WaitUntilWriting();
-    store.SetInt("TotalCoins", 99);
+    auto store = StoreWritingItsFirstSave(10);
+    store->SetInt("TotalCoins", 99);
     disk.Open();
-    ASSERT_TRUE(store.WaitForSaves());
+    ASSERT_TRUE(store->WaitForSaves());
     EXPECT_EQ(StoredCoins(), 10);
 }
 
