@@ -82,7 +82,7 @@ void BM_SaveLocally(benchmark::State& state) {
         store.WaitForSaves();
     }
 }
-BENCHMARK(BM_SaveLocally)->Unit(benchmark::kMicrosecond)->UseRealTime()->Iterations(400);
+BENCHMARK(BM_SaveLocally)->Unit(benchmark::kMicrosecond)->UseRealTime()->Iterations(40);
 
 // What a save costs the frame that asks for it (1,700 keys): the snapshot
 // and the hand-over. The writer is idle at each save, as it is when the
