@@ -7,8 +7,13 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <numeric>
 #include <string>
+#include <vector>
 
 #include "automation/LevelChecker.h"
 #include "engine/platform/DataFolder.h"
@@ -71,6 +76,64 @@ BENCHMARK(BM_AutoplayOneSubLevel)
     ->Args({15, 3})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// The wall time of every frame of an autoplay play of 15-3 (the longest
+// breakfast level) on a data folder on the disk, as `--headless --autoplay
+// --level 15-3 --data-dir ...` plays it. The figure is the slowest frame
+// after the first (the first builds the kitchen); "over167us" counts the
+// frames after the first slower than 1/100 of a 60 fps frame. The first
+// repetition of a process is the cold one (sounds are synthesised then).
+// With SHORTORDER_SLOW_FRAMES set, the five slowest frames of each play are
+// printed with their number and game time.
+void BM_AutoplayFrames(benchmark::State& state) {
+    engine::ResetPlatformServices();
+    engine::Log::SetEcho(false);
+    const SubLevels* level = LevelLibrary::Instance().Find("BreakFastRes", 15, 3);
+    if (level == nullptr) {
+        state.SkipWithError("no such breakfast-house level");
+        return;
+    }
+    std::string pattern = (std::filesystem::temp_directory_path() / "shortorder-frames-XXXXXX").string();
+    const std::string root = mkdtemp(pattern.data()) ? pattern : std::string(".");
+    const bool print = std::getenv("SHORTORDER_SLOW_FRAMES") != nullptr;
+    double first = 0.0, slowest = 0.0, frames = 0.0, over = 0.0, mean = 0.0;
+    for (auto _ : state) {
+        const std::string data = root + "/play";
+        std::error_code ignored;
+        std::filesystem::remove_all(data, ignored);
+        std::vector<double> seconds;
+        LevelChecker::Options options;
+        options.frameSeconds = &seconds;
+        LevelChecker::PlayOne(*level, "BreakFastRes", data, options);
+        if (seconds.size() < 2) {
+            state.SkipWithError("the play ran fewer than two frames");
+            break;
+        }
+        first = seconds.front();
+        slowest = *std::max_element(seconds.begin() + 1, seconds.end());
+        over = static_cast<double>(std::count_if(seconds.begin() + 1, seconds.end(), [](double s) { return s > 167e-6; }));
+        frames = static_cast<double>(seconds.size());
+        mean = std::accumulate(seconds.begin(), seconds.end(), 0.0) / frames;
+        state.SetIterationTime(slowest);
+        if (print) {
+            std::vector<size_t> order(seconds.size());
+            std::iota(order.begin(), order.end(), size_t{0});
+            std::partial_sort(order.begin(), order.begin() + 6, order.end(),
+                              [&](size_t a, size_t b) { return seconds[a] > seconds[b]; });
+            for (size_t k = 0; k < 6; ++k)
+                std::fprintf(stderr, "frame %zu (game %.2f s): %.1f us\n", order[k], static_cast<double>(order[k]) / 60.0,
+                             seconds[order[k]] * 1e6);
+        }
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(root, ignored);
+    engine::DataFolder::Reset();
+    state.counters["firstUs"] = first * 1e6;
+    state.counters["meanUs"] = mean * 1e6;
+    state.counters["frames"] = frames;
+    state.counters["over167us"] = over;
+}
+BENCHMARK(BM_AutoplayFrames)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_CheckTheBreakfastHouse(benchmark::State& state) {
     engine::Log::SetEcho(false);

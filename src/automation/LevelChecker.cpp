@@ -108,7 +108,14 @@ LevelChecker::Result LevelChecker::PlayOne(const SubLevels& level, const std::st
     AutoplayBot bot(options.rate);
     const double limit = level.IsTimed() ? level.levelTime + kTimedLevelGrace : options.customerLevelLimit;
     for (;;) {
-        world->Step(kFrame);
+        if (options.frameSeconds) {
+            const auto start = std::chrono::steady_clock::now();
+            world->Step(kFrame);
+            options.frameSeconds->push_back(
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        } else {
+            world->Step(kFrame);
+        }
         if (engine::SilentAudio* silent = engine::Audio::Silent()) silent->Advance(kFrame);
         bot.Tick();
         const LevelOutcome outcome = LevelOutcome::Read();

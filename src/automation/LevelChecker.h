@@ -38,6 +38,9 @@ public:
         std::string dataRoot;
         // Game seconds after which a customer-count level counts as never ending.
         double customerLevelLimit = 1800.0;
+        // When set, PlayOne appends the wall time of each frame (seconds,
+        // the engine's step alone, not the bot's tap).
+        std::vector<double>* frameSeconds = nullptr;
     };
 
     struct Result {

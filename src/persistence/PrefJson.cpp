@@ -1,7 +1,9 @@
 #include "persistence/PrefJson.h"
 
 #include <charconv>
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -11,10 +13,53 @@ namespace {
 
 // ---- writing ---------------------------------------------------------------
 
-void AppendHex4(std::string& out, unsigned code) {
+// Writes into a string through a raw pointer: room for the longest form of
+// the next piece is made first (the string's size runs ahead of what is
+// written), so each character costs a store and no capacity check. Finish()
+// cuts the string back to what was written.
+class Writer {
+public:
+    explicit Writer(std::string& out) : out_(out), used_(out.size()) {
+        if (out_.size() < out_.capacity()) out_.resize(out_.capacity());
+    }
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+    ~Writer() { out_.resize(used_); }
+
+    // A pointer with room for `bytes` more; Advance() takes what was written.
+    char* Room(size_t bytes) {
+        if (out_.size() - used_ < bytes) out_.resize(std::max(out_.size() * 2, used_ + bytes));
+        return out_.data() + used_;
+    }
+    void Advance(char* end) { used_ = static_cast<size_t>(end - out_.data()); }
+
+    template <size_t N>
+    void Literal(const char (&text)[N]) {
+        char* at = Room(N - 1);
+        std::memcpy(at, text, N - 1);
+        used_ += N - 1;
+    }
+    void Text(std::string_view text) {
+        char* at = Room(text.size());
+        std::memcpy(at, text.data(), text.size());
+        used_ += text.size();
+    }
+    void Char(char c) {
+        *Room(1) = c;
+        ++used_;
+    }
+
+private:
+    std::string& out_;
+    size_t used_;
+};
+
+char* PutHex4(char* at, unsigned code) {
     static const char* hex = "0123456789abcdef";
-    out += "\\u";
-    for (int shift = 12; shift >= 0; shift -= 4) out.push_back(hex[(code >> shift) & 0xF]);
+    *at++ = '\\';
+    *at++ = 'u';
+    for (int shift = 12; shift >= 0; shift -= 4) *at++ = hex[(code >> shift) & 0xF];
+    return at;
 }
 
 // Length of the valid UTF-8 sequence starting at text[i] and its code point,
@@ -39,58 +84,119 @@ size_t Utf8Sequence(std::string_view text, size_t i, unsigned& code) {
     return length;
 }
 
-void AppendInt(std::string& out, int32_t value) {
-    char buffer[16];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, result.ptr);
+bool Plain(unsigned char c) { return c >= 0x20 && c < 0x80 && c != '"' && c != '\\'; }
+
+// The text as a JSON string, quotes included. The longest form of one input
+// byte is six characters (a control character as \u00XX; a bad byte becomes
+// three, a two-byte U+0085 six).
+void PutString(Writer& out, std::string_view text) {
+    char* at = out.Room(text.size() * 6 + 2);
+    *at++ = '"';
+    size_t i = 0;
+    while (i < text.size()) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        if (Plain(c)) {
+            // Copy the run of plain characters in one go.
+            size_t end = i + 1;
+            while (end < text.size() && Plain(static_cast<unsigned char>(text[end]))) ++end;
+            std::memcpy(at, text.data() + i, end - i);
+            at += end - i;
+            i = end;
+            continue;
+        }
+        char escape = 0;
+        switch (c) {
+            case '"': escape = '"'; break;
+            case '\\': escape = '\\'; break;
+            case '\b': escape = 'b'; break;
+            case '\f': escape = 'f'; break;
+            case '\n': escape = 'n'; break;
+            case '\r': escape = 'r'; break;
+            case '\t': escape = 't'; break;
+            default: break;
+        }
+        if (escape) {
+            *at++ = '\\';
+            *at++ = escape;
+            ++i;
+            continue;
+        }
+        if (c < 0x20) {
+            at = PutHex4(at, c);
+            ++i;
+            continue;
+        }
+        unsigned code = 0;
+        size_t length = Utf8Sequence(text, i, code);
+        if (length == 0) {
+            std::memcpy(at, "\xEF\xBF\xBD", 3);  // U+FFFD for a byte that is not UTF-8
+            at += 3;
+            ++i;
+        } else if (code == 0x85 || code == 0x2028 || code == 0x2029) {
+            at = PutHex4(at, code);
+            i += length;
+        } else {
+            std::memcpy(at, text.data() + i, length);
+            at += length;
+            i += length;
+        }
+    }
+    *at++ = '"';
+    out.Advance(at);
 }
 
-void AppendFloat(std::string& out, float value) {
+void PutInt(Writer& out, int32_t value) {
+    char* at = out.Room(11);
+    out.Advance(std::to_chars(at, at + 11, value).ptr);
+}
+
+void PutFloat(Writer& out, float value) {
     if (!std::isfinite(value)) {
-        PrefJson::AppendString(out, PrefJson::FloatText(value));
+        PutString(out, PrefJson::FloatText(value));
         return;
     }
-    out += PrefJson::FloatText(value);
+    out.Text(PrefJson::FloatText(value));
 }
 
-template <class Record, class AppendValue>
-void AppendRecord(std::string& out, const Record& record, AppendValue appendValue) {
-    out += "{\"prefKey\":";
-    PrefJson::AppendString(out, record.prefKey);
-    out += ",\"prefValue\":";
-    appendValue(out, record.prefValue);
-    out.push_back('}');
+template <class Record, class PutValue>
+void PutRecord(Writer& out, const Record& record, PutValue putValue) {
+    out.Literal("{\"prefKey\":");
+    PutString(out, record.prefKey);
+    out.Literal(",\"prefValue\":");
+    putValue(out, record.prefValue);
+    out.Char('}');
 }
 
-template <class Record, class AppendValue>
-void AppendList(std::string& out, const PrefList<Record>& list, const Record* extra, AppendValue appendValue) {
-    out.push_back('[');
+template <class Record, class PutValue>
+void AppendList(std::string& text, const PrefList<Record>& list, const Record* extra, PutValue putValue) {
+    Writer out(text);
+    out.Char('[');
     bool first = true;
     for (const Record& record : list) {
-        if (!first) out.push_back(',');
+        if (!first) out.Char(',');
         first = false;
-        AppendRecord(out, record, appendValue);
+        PutRecord(out, record, putValue);
     }
     if (extra) {
-        if (!first) out.push_back(',');
-        AppendRecord(out, *extra, appendValue);
+        if (!first) out.Char(',');
+        PutRecord(out, *extra, putValue);
     }
-    out.push_back(']');
+    out.Char(']');
 }
 
-template <class Record, class AppendValue>
-std::string WriteList(const PrefList<Record>& list, AppendValue appendValue) {
+template <class Record, class PutValue>
+std::string WriteList(const PrefList<Record>& list, PutValue putValue) {
     std::string out;
     out.reserve(list.Count() * 48 + 2);
-    AppendList(out, list, static_cast<const Record*>(nullptr), appendValue);
+    AppendList(out, list, static_cast<const Record*>(nullptr), putValue);
     return out;
 }
 
-void AppendIntValue(std::string& out, int32_t value) { AppendInt(out, value); }
-void AppendFloatValue(std::string& out, float value) { AppendFloat(out, value); }
-void AppendStringValue(std::string& out, const std::optional<std::string>& value) {
-    if (value) PrefJson::AppendString(out, *value);
-    else out += "null";
+void PutIntValue(Writer& out, int32_t value) { PutInt(out, value); }
+void PutFloatValue(Writer& out, float value) { PutFloat(out, value); }
+void PutStringValue(Writer& out, const std::optional<std::string>& value) {
+    if (value) PutString(out, *value);
+    else out.Literal("null");
 }
 
 // ---- reading ---------------------------------------------------------------
@@ -326,65 +432,22 @@ std::string PrefJson::FloatText(float value) {
 }
 
 void PrefJson::AppendString(std::string& out, std::string_view text) {
-    out.push_back('"');
-    size_t i = 0;
-    while (i < text.size()) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x20 && c < 0x80 && c != '"' && c != '\\') {
-            // Copy the run of plain characters in one go.
-            size_t end = i + 1;
-            while (end < text.size()) {
-                unsigned char n = static_cast<unsigned char>(text[end]);
-                if (n < 0x20 || n >= 0x80 || n == '"' || n == '\\') break;
-                ++end;
-            }
-            out.append(text.data() + i, end - i);
-            i = end;
-            continue;
-        }
-        switch (c) {
-            case '"': out += "\\\""; ++i; continue;
-            case '\\': out += "\\\\"; ++i; continue;
-            case '\b': out += "\\b"; ++i; continue;
-            case '\f': out += "\\f"; ++i; continue;
-            case '\n': out += "\\n"; ++i; continue;
-            case '\r': out += "\\r"; ++i; continue;
-            case '\t': out += "\\t"; ++i; continue;
-            default: break;
-        }
-        if (c < 0x20) {
-            AppendHex4(out, c);
-            ++i;
-            continue;
-        }
-        unsigned code = 0;
-        size_t length = Utf8Sequence(text, i, code);
-        if (length == 0) {
-            out += "\xEF\xBF\xBD";  // U+FFFD for a byte that is not UTF-8
-            ++i;
-        } else if (code == 0x85 || code == 0x2028 || code == 0x2029) {
-            AppendHex4(out, code);
-            i += length;
-        } else {
-            out.append(text.data() + i, length);
-            i += length;
-        }
-    }
-    out.push_back('"');
+    Writer writer(out);
+    PutString(writer, text);
 }
 
-std::string PrefJson::Write(const PrefList<PrefInt>& list) { return WriteList(list, AppendIntValue); }
-std::string PrefJson::Write(const PrefList<PrefFloat>& list) { return WriteList(list, AppendFloatValue); }
-std::string PrefJson::Write(const PrefList<PrefString>& list) { return WriteList(list, AppendStringValue); }
+std::string PrefJson::Write(const PrefList<PrefInt>& list) { return WriteList(list, PutIntValue); }
+std::string PrefJson::Write(const PrefList<PrefFloat>& list) { return WriteList(list, PutFloatValue); }
+std::string PrefJson::Write(const PrefList<PrefString>& list) { return WriteList(list, PutStringValue); }
 
 void PrefJson::Append(std::string& out, const PrefList<PrefInt>& list, const PrefInt* extra) {
-    AppendList(out, list, extra, AppendIntValue);
+    AppendList(out, list, extra, PutIntValue);
 }
 void PrefJson::Append(std::string& out, const PrefList<PrefFloat>& list, const PrefFloat* extra) {
-    AppendList(out, list, extra, AppendFloatValue);
+    AppendList(out, list, extra, PutFloatValue);
 }
 void PrefJson::Append(std::string& out, const PrefList<PrefString>& list, const PrefString* extra) {
-    AppendList(out, list, extra, AppendStringValue);
+    AppendList(out, list, extra, PutStringValue);
 }
 
 bool PrefJson::Read(std::string_view text, PrefList<PrefInt>& list, std::string& error) {

@@ -1,6 +1,7 @@
 #include "engine/platform/BackgroundWriter.h"
 
 #include <pthread.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <atomic>
@@ -92,6 +93,11 @@ void Unregister(const std::shared_ptr<WriterState>& state) {
 }
 
 void Serve(std::shared_ptr<WriterState> s) {
+    // A batch thread never preempts the thread that wakes it: handing a save
+    // over does not cost the frame a switch to the writer.
+    sched_param batch{};
+    batch.sched_priority = 0;
+    pthread_setschedparam(pthread_self(), SCHED_BATCH, &batch);
     std::unique_lock lock(s->mutex);
     for (;;) {
         if (s->stopping && (!s->pending || s->failures > 0)) break;
@@ -115,6 +121,9 @@ void Serve(std::shared_ptr<WriterState> s) {
         } catch (const std::exception& e) {
             cause = e.what();
         }
+        // A written job lets go of what it holds (a save's buffers go back
+        // to their pool) before anyone hears that it is done.
+        if (cause.empty()) job = nullptr;
         lock.lock();
         s->inFlight = false;
         ++s->attempts;
