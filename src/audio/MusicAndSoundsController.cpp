@@ -80,6 +80,10 @@ void MusicAndSoundsController::PrefetchTracks() const {
     for (const Sounds& entry : backGroundMusic)
         if (entry.pitch == 1.0f || !(entry.pitch > 0.0f)) clips.push_back(BaseClip(entry));
     for (int table = 1; table <= 4; ++table) clips.push_back(SoundCatalog::TableTrackClip(table));
+    // Then the effects, so that the first toast or coin of a level does not
+    // stop its frame for the milliseconds of synthesising the clip.
+    for (const Sounds& entry : sounds)
+        if (entry.pitch == 1.0f || !(entry.pitch > 0.0f)) clips.push_back(BaseClip(entry));
     SoundCatalog::Prefetch(clips);
 }
 
