@@ -1,9 +1,11 @@
 #include "boosters/BoosterToast.h"
 
+#include "economy/GameConstentController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Tween.h"
 #include "engine/ui/Image.h"
+#include "engine/platform/Localisation.h"
 #include "engine/ui/Text.h"
 
 engine::SceneObject* ShowBoosterToast(engine::SceneObject& at, const std::string& message) {
@@ -36,4 +38,10 @@ engine::SceneObject* ShowBoosterToast(engine::SceneObject& at, const std::string
             });
     });
     return toast;
+}
+
+bool OpenShopOrSayComingSoon(engine::SceneObject& at, bool boosterPage) {
+    if (GameConstentController::LoadShop(boosterPage)) return true;
+    ShowBoosterToast(at, engine::Localisation::Translate(kShopComingSoonPhrase));
+    return false;
 }

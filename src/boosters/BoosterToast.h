@@ -14,3 +14,12 @@ engine::SceneObject* ShowBoosterToast(engine::SceneObject& at, const std::string
 
 // How long a toast stays fully shown, in real seconds.
 inline constexpr float kBoosterToastSeconds = 1.5f;
+
+// Opens the shop on its booster page (true) or gem page (false); while the
+// shop cannot open (its scene is not there yet) a toast at `at` says it is
+// coming soon instead, so the button still answers. Returns whether the shop
+// opened.
+bool OpenShopOrSayComingSoon(engine::SceneObject& at, bool boosterPage);
+
+// The phrase of that toast.
+inline const char* const kShopComingSoonPhrase = "The shop is coming soon";

@@ -1,6 +1,7 @@
 #include "boosters/GameBoostUserInterfaceController.h"
 
 #include "audio/MusicAndSoundsController.h"
+#include "boosters/BoosterToast.h"
 #include "economy/GameBusinessModel.h"
 #include "economy/GameConstentController.h"
 #include "engine/core/SceneObject.h"
@@ -53,7 +54,11 @@ void GameBoostUserInterfaceController::BoosterPurchaseKa() {
     if (boosterAmount < 0 || boosterAmount >= GBC::kBoosterCount) return;
     boosterCost = PriceOf(boosterAmount);
     if (GameBusinessModel::HardCurrencyGems() < boosterCost) {
-        GCC::LoadShop(false);  // the gem page
+        // The gem page, or a toast while there is no shop.
+        if (res)
+            OpenShopOrSayComingSoon(*res, false);
+        else
+            GCC::LoadShop(false);
         return;
     }
     ChangeValaueOfBooster();

@@ -23,6 +23,7 @@
 #include "level/MoreTimeAndMoreUserInterfaceController.h"
 #include "level/UserController.h"
 #include "model/SubLevels.h"
+#include "persistence/GameProgressSavor.h"
 
 using GCC = GameConstentController;
 using GBM = GameBusinessModel;
@@ -119,6 +120,11 @@ void GamingInterfaceController::DislayLavelWinPopUp() {
 
     DisplayPopUp(stageCompletes.Get());
     GCC::ModifyDailyAgendaValue(TaskType::UnstoppableChef, 1);
+    // Won: closing the game from here on costs nothing.
+    if (markedInProgress_) {
+        EndInProgressMark();
+        if (GameProgressSavor::instance) GameProgressSavor::instance->SaveLocally();
+    }
 }
 
 engine::Routine GamingInterfaceController::ShowContinueLaterRoutine() {
@@ -261,6 +267,7 @@ void GamingInterfaceController::GoOutFromRestaurant() {
     if (leaving_) return;
     PlaySound(GCC::ButtonClickSound);
     TakeOneLife();
+    EndInProgressMark();
     LoadHomeMenu();
     GCC::isLvlEnd = false;
 }
@@ -270,6 +277,7 @@ void GamingInterfaceController::GoOutFromRestaurant() {
 
 void GamingInterfaceController::DisplayLevelTimeUpDialogue() {
     if (levelEnded_) return;
+    loseReason = LoseReason::TimeUp;
     if (extraTimeBoostUsed) {
         DisplayLevelLosePopUp();
         return;
@@ -282,6 +290,7 @@ void GamingInterfaceController::DisplayLevelTimeUpDialogue() {
 
 void GamingInterfaceController::DisplayOutOfUserPopUP() {
     if (levelEnded_) return;
+    loseReason = LoseReason::OutOfCustomers;
     if (customerBoostUsed) {
         DisplayLevelLosePopUp();
         return;
@@ -294,6 +303,7 @@ void GamingInterfaceController::DisplayOutOfUserPopUP() {
 
 void GamingInterfaceController::DisplaySecondChancePopUp() {
     if (levelEnded_) return;
+    loseReason = LoseReason::SideTarget;
     if (auto* offer = MoreTimeAndMoreUserInterfaceController::instance) offer->DisplayMoreUserAndMoreTomePoUp(2);
     DisplayPopUp(otherBoosterPopUp.Get());
 }
@@ -362,7 +372,10 @@ void GamingInterfaceController::DisplayLevelLosePopUp() {
     levelEnded_ = true;
     const int unstoppable = GBM::Get_Int_PreferenceValue(GCC::DailyAgendaKey(TaskType::UnstoppableChef), 0);
     GCC::ModifyDailyAgendaValue(TaskType::UnstoppableChef, -unstoppable);
+    const int livesBefore = GBM::Lives();
     TakeOneLife();
+    EndInProgressMark();
+    lifeTakenByLoss_ = GBM::Lives() < livesBefore;
     StopGamePlay();
     StopMusic();
     PlaySound(GCC::LevelFailedSound);
@@ -370,6 +383,10 @@ void GamingInterfaceController::DisplayLevelLosePopUp() {
     SetText(distinationEarnedTxt_LF, std::to_string(distinationAchievedValue));
     SetText(totalDistinationTxt_LevelFail, "/" + std::to_string(overAllDistinationValue));
     SetText(stageNoTxt_LF, LevelLabel());
+    const std::string reason = LoseReasonPhrase(loseReason, otherDistination);
+    ShowText(loseReasonTxt, !reason.empty());
+    SetText(loseReasonTxt, reason.empty() ? "" : engine::Localisation::Translate(reason));
+    Show(loseLifeTaken, lifeTakenByLoss_);
     if (loseTargetImage && distinationImag) loseTargetImage->SetSprite(distinationImag->sprite);
     Show(Lf_chefAnimation, true);
 
@@ -389,6 +406,22 @@ void GamingInterfaceController::DisplayLevelLosePopUp() {
     } else {
         showLose();
     }
+}
+
+std::string GamingInterfaceController::LoseReasonPhrase(LoseReason reason, int sideTargetCode) {
+    switch (reason) {
+        case LoseReason::TimeUp: return "Time is up!";
+        case LoseReason::OutOfCustomers: return "Out of customers!";
+        case LoseReason::SideTarget:
+            switch (sideTargetCode) {
+                case 1: return "An item burned!";
+                case 2: return "A customer left angry!";
+                case 3: return "An item was thrown away!";
+                default: return "";
+            }
+        case LoseReason::None: break;
+    }
+    return "";
 }
 
 void GamingInterfaceController::ShowReplayDialogue() {
@@ -451,18 +484,37 @@ void GamingInterfaceController::DismissDimaindOfferPopUp() {
 
 void GamingInterfaceController::DisplayLivesPopUp() {
     PlaySound(GCC::ButtonClickSound);
-    GrowIn(zeroLivesPopUp.Get());
+    engine::SceneObject* replay = gameRestartPoUp.Get();
+    if (replay == nullptr || !replay->ActiveSelf()) {
+        GrowIn(zeroLivesPopUp.Get());
+        return;
+    }
+    // It takes the replay popup's place, which comes back when it closes.
+    livesPopUpReplacedReplay_ = true;
+    engine::Ref<GamingInterfaceController> self(this);
+    engine::Tweens::Kill(replay);
+    engine::Tweens::Scale(replay, 0.0f, kPopUpSeconds)
+        .SetEase(engine::Ease::InBack)
+        .SetRealtime()
+        .OnComplete([self] {
+            if (!self) return;
+            Show(self->gameRestartPoUp, false);
+            GrowIn(self->zeroLivesPopUp.Get());
+        });
 }
 
 void GamingInterfaceController::DismissLivesPopUp() {
     if (!zeroLivesPopUp || !zeroLivesPopUp->ActiveInHierarchy()) return;
     engine::Ref<engine::SceneObject> popUp = zeroLivesPopUp;
+    engine::Ref<GamingInterfaceController> self(this);
     engine::Tweens::Scale(popUp.Get(), 0.0f, kPopUpSeconds)
         .SetEase(engine::Ease::InBack)
         .SetRealtime()
-        .OnComplete([popUp] {
+        .OnComplete([popUp, self] {
             if (!popUp) return;
             popUp->SetActive(false);
             if (engine::SceneObject* parent = popUp->Parent()) parent->SetActive(false);
+            if (self && std::exchange(self->livesPopUpReplacedReplay_, false) && !self->leaving_)
+                GrowIn(self->gameRestartPoUp.Get());
         });
 }

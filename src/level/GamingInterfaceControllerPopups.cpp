@@ -136,6 +136,53 @@ void GamingInterfaceController::CloseDialogue(engine::SceneObject* dialogue) {
         });
 }
 
+void GamingInterfaceController::ReplacePopUp(engine::SceneObject* from, engine::SceneObject* to) {
+    engine::Ref<GamingInterfaceController> self(this);
+    engine::Ref<engine::SceneObject> toRef(to);
+    auto open = [self, toRef] {
+        if (self && toRef) self->DisplayPopUp(toRef.Get());
+    };
+    if (from == nullptr || !from->ActiveSelf()) {
+        open();
+        return;
+    }
+    engine::Ref<engine::SceneObject> fromRef(from);
+    engine::Tweens::Kill(from);
+    engine::Tweens::Scale(from, 0.0f, kPopUpSeconds)
+        .SetEase(engine::Ease::InBack)
+        .SetRealtime()
+        .OnComplete([fromRef, open] {
+            if (fromRef) fromRef->SetActive(false);
+            open();
+        });
+}
+
+// ---------------------------------------------------------------------------
+// Leaving
+
+bool GamingInterfaceController::LeavingTakesALife() {
+    return GameBusinessModel::Lives() > 0 && !GameBusinessModel::InfiniteEnergyActivated();
+}
+
+void GamingInterfaceController::AskToLeaveLevel() {
+    if (leaving_ || levelEnded_) return;
+    if (!leaveLevelPopUp) {
+        GoOutFromRestaurant();
+        return;
+    }
+    PlaySound(GCC::ButtonClickSound);
+    const bool costly = LeavingTakesALife();
+    if (leaveLosesLifeLine) leaveLosesLifeLine->SetActive(costly);
+    if (leaveKeepsLifeLine) leaveKeepsLifeLine->SetActive(!costly);
+    ReplacePopUp(stopGamePopUp.Get(), leaveLevelPopUp.Get());
+}
+
+void GamingInterfaceController::KeepPlayingInsteadOfLeaving() {
+    if (leaving_ || !leaveLevelPopUp || !leaveLevelPopUp->ActiveSelf()) return;
+    PlaySound(GCC::ButtonClickSound);
+    ReplacePopUp(leaveLevelPopUp.Get(), stopGamePopUp.Get());
+}
+
 // ---------------------------------------------------------------------------
 // Pause and interstitials
 
@@ -168,6 +215,19 @@ void GamingInterfaceController::ActionsOnInterstitialAdClosed() {
         afterStagCompletes = false;
         OnClickContinue();
     }
+}
+
+void GamingInterfaceController::PauseAtOnce() {
+    if (levelEnded_ || leaving_ || PausePopUpShown()) return;
+    // No click sound: nothing was clicked.
+    engine::Engine::Current().SetTimeScale(0.0f);
+    GCC::gamePaused = true;
+    if (gameOdredoButton) gameOdredoButton->SetActive(false);
+    ShowPausePopUp();
+}
+
+bool GamingInterfaceController::PausePopUpShown() const {
+    return (stopGamePopUp && stopGamePopUp->ActiveSelf()) || (leaveLevelPopUp && leaveLevelPopUp->ActiveSelf());
 }
 
 void GamingInterfaceController::ShowPausePopUp() {

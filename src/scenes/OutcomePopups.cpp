@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "boosters/BoosterToast.h"
 #include "economy/GameConstentController.h"
 #include "energy/LivesUserInterface.h"
 #include "engine/core/Engine.h"
@@ -110,6 +111,14 @@ void BuildLosePopUp(SceneObject& canvas, C& c) {
     c.totalDistinationTxt_LevelFail = Dark(PlainLabel("Total", target, Vec2{140.0f, 0.0f}, Vec2{150.0f, 90.0f}, "/0", 64.0f, true));
     c.totalDistinationTxt_LevelFail->align = engine::TextAlign::Left;
     c.stageNoTxt_LF = Dark(PlainLabel("Level", popUp, Vec2{150.0f, -10.0f}, Vec2{420.0f, 60.0f}, "", 44.0f, true));
+    engine::Text* reason = PlainLabel("Reason", popUp, Vec2{0.0f, 195.0f}, Vec2{820.0f, 60.0f}, "", 42.0f, true);
+    reason->color = Color::FromHex("#E84855");
+    c.loseReasonTxt = reason;
+    SceneObject* life = Node("LifeLost", popUp, Vec2{150.0f, -110.0f}, Vec2{420.0f, 90.0f});
+    Picture("Heart", life, Vec2{-110.0f, 0.0f}, Vec2{84.0f, 84.0f}, "lives/heart_broken");
+    Dark(PhraseLabel("Text", life, Vec2{50.0f, 0.0f}, Vec2{220.0f, 70.0f}, "\u22121 life", 44.0f, true));
+    life->SetActive(false);
+    c.loseLifeTaken = life;
     Bind(SpriteButton("ReplayButton", popUp, Vec2{-200.0f, -245.0f}, Vec2{380.0f, 120.0f}, "popup/button_green", "Replay"),
          &c, &C::ShowReplayDialogue);
     Bind(SpriteButton("Button", popUp, Vec2{200.0f, -245.0f}, Vec2{380.0f, 120.0f}, "popup/button_orange", "Back to map"),
@@ -211,7 +220,10 @@ void BuildGemOffer(SceneObject& canvas, C& c) {
     Picture("Gems", panel, Vec2{0.0f, 60.0f}, Vec2{260.0f, 190.0f}, "popup/gem_pile");
     Dark(PhraseLabel("Text", panel, Vec2{0.0f, -85.0f}, Vec2{740.0f, 60.0f}, "Get more gems in the shop.", 34.0f, false));
     engine::Button* shop = SpriteButton("ShopButton", panel, Vec2{-190.0f, -210.0f}, Vec2{340.0f, 120.0f}, "popup/button_green", "Shop");
-    shop->AddListener([] { GameConstentController::LoadShop(false); });
+    const engine::Ref<SceneObject> shopObject(&shop->Object());
+    shop->AddListener([shopObject] {
+        if (shopObject) OpenShopOrSayComingSoon(*shopObject.Get(), false);
+    });
     Bind(SpriteButton("CloseButton", panel, Vec2{190.0f, -210.0f}, Vec2{340.0f, 120.0f}, "popup/button_orange", "Close"),
          &c, &C::DismissDimaindOfferPopUp);
     c.diamoindOfferPopUp = panel;

@@ -235,7 +235,9 @@ TEST_F(OutcomeTest, OnlyTheWinsContinueAsksTheMapForTheWonLevelAnimation) {
              Tap("HUD/PauseButton");
              Seconds(0.6f);
              Tap("PausePopUp/LeaveButton");
-             Tap("PausePopUp/LeaveButton");  // one life, however often pressed
+             Seconds(1.1f);  // the leave popup takes the pause popup's place
+             Tap("LeavePopUp/LeaveButton");
+             Tap("LeavePopUp/LeaveButton");  // one life, however often pressed
          },
          false, 1},
     };

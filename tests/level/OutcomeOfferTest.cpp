@@ -209,6 +209,7 @@ TEST_F(OutcomeTest, TheFreeOptionIsOfferedOnlyOnlineWithAReadyAd) {
         SetUp();
         if (c.ready) RewardedAdsReady();
         engine::Reachability::Set(c.online ? engine::Reachability::ViaLocalArea : engine::Reachability::NotReachable);
+        SetGems(50);  // the paid option within reach, so its tick shows when chosen
         ReachTimeUp();
         auto* offer = MoreTimeAndMoreUserInterfaceController::instance;
         ASSERT_NE(offer, nullptr);
