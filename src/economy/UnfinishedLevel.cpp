@@ -16,9 +16,10 @@ void End() {
 }
 
 std::string Marked() {
-    if (!GameProgressSavor::instance) return "";
-    // Read without appending: a player who never left a level keeps the key out of the save.
-    return GameProgressSavor::instance->FindLocalStringData(kKey).value_or("");
+    if (!GameProgressSavor::instance || !GameProgressSavor::instance->store.prefStringList) return "";
+    // Read without appending: a player who never started a level keeps the key out of the save.
+    const auto* record = GameProgressSavor::instance->store.prefStringList->FindFirst(kKey);
+    return record && record->prefValue ? *record->prefValue : "";
 }
 
 bool Settle(const std::string& why) {
