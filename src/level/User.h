@@ -29,7 +29,10 @@ class ServeItem;
 // Hooks:
 //  OnUpdate    walks one step when walking, and colours the patience bar
 //              (green above 0.5, yellow at 0.5 or less, red at 0.3 or less)
-//              and shows or hides the like icon.
+//              and shows or hides the like icon; once the order box has
+//              closed, fades the bar out and then hides it.
+// A customer who walks (in or out) is drawn below every other customer, so
+// its body never covers a seated customer's bar or order box.
 // Its routines (leaving, the auto-serve check) stop while it is hidden; its
 // tweens die with their targets, and a tween of an earlier visit does nothing.
 class User : public engine::Component {
@@ -135,6 +138,10 @@ public:
     float WaitingFill() const;
     // True between the order box closing and the next visit.
     bool OrderBoxClosedThisVisit() const { return orderBoxClosed_; }
+    // Scaled seconds the patience bar takes to fade once the box closes.
+    static constexpr float kBarFadeSeconds = 0.25f;
+    // How visible the patience bar is: 1 while waiting, down to 0 as it fades.
+    float PatienceBarAlpha() const { return barAlpha_; }
     int VisitNumber() const { return visitNo_; }
 
 private:
@@ -149,6 +156,10 @@ private:
     void ArrivedAtExit();
     void UpdateWaitingBarLook();
     void ShowPatienceBar(bool shown);
+    void FadePatienceBar();
+    void ApplyBarAlpha();
+    // Below every other customer of the pool (walkers pass behind).
+    void DrawBehindOthers();
     void DestroyRemainingSlots();
     engine::Routine LeaveRoutine(bool angry);
 
@@ -159,4 +170,5 @@ private:
     engine::RoutineHandle autoServe_;
     int visitNo_ = 0;
     bool orderBoxClosed_ = false;
+    float barAlpha_ = 1.0f;
 };
