@@ -16,6 +16,7 @@ class Text;
 class Button;
 }  // namespace engine
 class GameBoosterUserInterFaceController;
+class WinCelebration;
 
 // The one controller of a level scene: reads the current sub-level, shows its
 // target and limit in the head-up display, runs the limit (a countdown of
@@ -143,6 +144,8 @@ public:
     engine::Ref<engine::SceneObject> clebrationParticlas;
     // Shown when the level grants a key.
     engine::Ref<engine::SceneObject> winKeyReward;
+    // Confetti, the coins counting up and flying to the purse, the stars.
+    engine::Ref<WinCelebration> winCelebration;
 
     // ---- lose popup ----
     engine::Ref<engine::SceneObject> gameplayLevelLose;
@@ -265,6 +268,12 @@ public:
     // that came before it ("Time is up!", "Out of customers!", or what broke
     // the side target). Empty for no reason.
     static std::string LoseReasonPhrase(LoseReason reason, int sideTargetCode);
+    // Stars of a win: one for the target, two from a quarter over it, three
+    // from half over it (none below the target).
+    static int WinStars(int achieved, int target);
+    // What continue will pay: the level's coins, the combo coins and the
+    // double-coins extra.
+    int CoinsPaidOnContinue() const;
     // Whether the loss took a life (none left, or unlimited: it did not).
     bool LifeTakenByLoss() const { return lifeTakenByLoss_; }
 

@@ -2,6 +2,7 @@
 // the offers' grants, the lose popup, the way to the replay popup, the exits
 // back to the map, the gem offer and the out-of-lives popup.
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -22,6 +23,7 @@
 #include "level/GamingInterfaceController.h"
 #include "level/MoreTimeAndMoreUserInterfaceController.h"
 #include "level/UserController.h"
+#include "level/WinCelebration.h"
 #include "model/SubLevels.h"
 #include "persistence/GameProgressSavor.h"
 
@@ -119,12 +121,33 @@ void GamingInterfaceController::DislayLavelWinPopUp() {
     ShowText(twiceRewardAdd, false);
 
     DisplayPopUp(stageCompletes.Get());
+    if (winCelebration) {
+        const int purse = GBM::SoftCurrencyCoins();
+        winCelebration->Play(overAllCoinAchieved, purse, purse + CoinsPaidOnContinue(),
+                             WinStars(distinationAchievedValue, overAllDistinationValue));
+    }
     GCC::ModifyDailyAgendaValue(TaskType::UnstoppableChef, 1);
     // Won: closing the game from here on costs nothing.
     if (markedInProgress_) {
         EndInProgressMark();
         if (GameProgressSavor::instance) GameProgressSavor::instance->SaveLocally();
     }
+}
+
+int GamingInterfaceController::WinStars(int achieved, int target) {
+    if (target <= 0) return achieved >= target ? 3 : 0;
+    if (achieved < target) return 0;
+    // Whole-number thresholds: 4 * achieved against 5 * target is "a quarter over".
+    const int64_t a = achieved, t = target;
+    if (2 * a >= 3 * t) return 3;
+    if (4 * a >= 5 * t) return 2;
+    return 1;
+}
+
+int GamingInterfaceController::CoinsPaidOnContinue() const {
+    int coins = overAllCoinAchieved + ComboCoins();
+    if (GameBoosterController::user_Sara_TwiceCoins_Booster_Active_Dy) coins += twiceCoinsValueArea;
+    return coins;
 }
 
 engine::Routine GamingInterfaceController::ShowContinueLaterRoutine() {
@@ -143,10 +166,9 @@ void GamingInterfaceController::GetDoubleReward() {
     GCC::rewardSet = true;
     doubleRewarded_ = true;
     // One extra copy of the level's coins: continuing pays the other.
-    int coins = overAllCoinAchieved + ComboCoins();
-    if (GameBoosterController::user_Sara_TwiceCoins_Booster_Active_Dy) coins += twiceCoinsValueArea;
-    GBM::SoftCurrencyCoins(coins);
+    GBM::SoftCurrencyCoins(CoinsPaidOnContinue());
     GameEventController::InvokeUpdateGameEconomyUIState();
+    if (winCelebration) winCelebration->SetPurseAfter(GBM::SoftCurrencyCoins() + CoinsPaidOnContinue());
 
     Show(twiceRewardBtn, false);
     Show(gameCOntinueBtn, true);

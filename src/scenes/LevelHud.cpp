@@ -109,19 +109,19 @@ void BuildLeavePopUp(SceneObject& canvas, GamingInterfaceController& c) {
     SceneObject* popUp = Panel("LeavePopUp", &canvas, Vec2{960.0f, 640.0f}, "Leave the level?");
     c.leaveLevelPopUp = popUp;
     SceneObject* costly = Node("LosesLife", popUp, Vec2{0.0f, 40.0f}, Vec2{860.0f, 240.0f});
-    Picture("BrokenHeart", costly, Vec2{-250.0f, 0.0f}, Vec2{240.0f, 220.0f}, "lives/heart_broken");
-    Label("Text", costly, Vec2{110.0f, 0.0f}, Vec2{460.0f, 200.0f}, Phrase("You will lose a life"), 40.0f, true);
+    Picture("BrokenHeart", costly, Vec2{-270.0f, 0.0f}, Vec2{240.0f, 220.0f}, "lives/heart_broken");
+    Label("Text", costly, Vec2{120.0f, 0.0f}, Vec2{480.0f, 200.0f}, Phrase("You will lose a life"), 40.0f, true);
     c.leaveLosesLifeLine = costly;
     SceneObject* free = Node("KeepsLife", popUp, Vec2{0.0f, 40.0f}, Vec2{860.0f, 240.0f});
-    Picture("Heart", free, Vec2{-250.0f, 0.0f}, Vec2{240.0f, 220.0f}, "lives/heart_unlimited");
-    Label("Text", free, Vec2{110.0f, 0.0f}, Vec2{460.0f, 200.0f}, Phrase("Your lives are unlimited"), 40.0f, true);
+    Picture("Heart", free, Vec2{-270.0f, 0.0f}, Vec2{240.0f, 220.0f}, "lives/heart_unlimited");
+    Label("Text", free, Vec2{120.0f, 0.0f}, Vec2{480.0f, 200.0f}, Phrase("Your lives are unlimited"), 40.0f, true);
     free->SetActive(false);
     c.leaveKeepsLifeLine = free;
 
-    engine::Button* stay = ButtonNode("StayButton", popUp, Vec2{-210.0f, -215.0f}, Vec2{360.0f, 120.0f},
+    engine::Button* stay = ButtonNode("StayButton", popUp, Vec2{-220.0f, -215.0f}, Vec2{400.0f, 120.0f},
                                       "popup/button_green", Phrase("Keep playing"));
     stay->AddPersistentListener(&c, &GamingInterfaceController::KeepPlayingInsteadOfLeaving);
-    engine::Button* leave = ButtonNode("LeaveButton", popUp, Vec2{210.0f, -215.0f}, Vec2{360.0f, 120.0f},
+    engine::Button* leave = ButtonNode("LeaveButton", popUp, Vec2{220.0f, -215.0f}, Vec2{400.0f, 120.0f},
                                        "popup/button_orange", Phrase("Leave"));
     leave->AddPersistentListener(&c, &GamingInterfaceController::GoOutFromRestaurant);
 }
@@ -215,7 +215,7 @@ void BuildLevelHud(SceneObject& canvas, GamingInterfaceController& controller) {
     c->stopGamePopUp = pausePopUp;
     c->pausePopUpLevelNumberTxt = Label("Level", pausePopUp, Vec2{0.0f, 215.0f}, Vec2{600.0f, 70.0f}, "", 44.0f, true);
     Label("BoostersTitle", pausePopUp, Vec2{0.0f, 130.0f}, Vec2{900.0f, 50.0f}, Phrase("Boosters"), 34.0f, false);
-    engine::Button* resume = ButtonNode("ResumeButton", pausePopUp, Vec2{-200.0f, -245.0f}, Vec2{340.0f, 120.0f},
+    engine::Button* resume = ButtonNode("ResumeButton", pausePopUp, Vec2{-230.0f, -245.0f}, Vec2{400.0f, 120.0f},
                                         "popup/button_green", Phrase("Resume"));
     engine::Ref<SceneObject> pauseRef(pausePopUp);
     resume->AddListener([self, pauseRef] {
@@ -223,7 +223,7 @@ void BuildLevelHud(SceneObject& canvas, GamingInterfaceController& controller) {
     });
     resume->AddPersistentListener(c, &GamingInterfaceController::ResumeGameWithDialogueCloseDelay);
     // Leaving a level costs a life: the leave popup asks first.
-    engine::Button* leave = ButtonNode("LeaveButton", pausePopUp, Vec2{200.0f, -245.0f}, Vec2{340.0f, 120.0f},
+    engine::Button* leave = ButtonNode("LeaveButton", pausePopUp, Vec2{230.0f, -245.0f}, Vec2{400.0f, 120.0f},
                                        "popup/button_orange", Phrase("Leave level"));
     leave->AddPersistentListener(c, &GamingInterfaceController::AskToLeaveLevel);
     BuildLeavePopUp(canvas, *c);

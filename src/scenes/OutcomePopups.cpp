@@ -14,6 +14,7 @@
 #include "level/GameReplayPopUpController.h"
 #include "level/GamingInterfaceController.h"
 #include "level/MoreTimeAndMoreUserInterfaceController.h"
+#include "level/WinCelebration.h"
 #include "scenes/BoosterBar.h"
 #include "scenes/LivesDisplay.h"
 #include "scenes/MenuWidgets.h"
@@ -64,16 +65,21 @@ engine::Button* Bind(engine::Button* button, C* controller, void (C::*action)())
 void BuildWinPopUp(SceneObject& canvas, C& c) {
     SceneObject* popUp = Panel("WinPopUp", &canvas, Vec2{920.0f, 740.0f});
     c.stageCompletes = popUp;
-    SceneObject* confetti = &Picture("Confetti", popUp, Vec2{0.0f, 40.0f}, Vec2{1300.0f, 900.0f}, "popup/confetti")->Object();
-    confetti->SetActive(false);
-    c.clebrationParticlas = confetti;
+    auto* show = popUp->AddComponent<WinCelebration>();
+    c.winCelebration = show;
     SceneObject* ribbon = &Picture("Ribbon", popUp, Vec2{0.0f, 345.0f}, Vec2{760.0f, 170.0f}, "popup/ribbon")->Object();
     White(PhraseLabel("Title", ribbon, Vec2{0.0f, 12.0f}, Vec2{560.0f, 90.0f}, "Level complete!", 56.0f, true));
+    // The stars earned by the margin over the target, on the ribbon's edge.
+    SceneObject* stars = Node("Stars", ribbon, Vec2{0.0f, 95.0f}, Vec2{300.0f, 100.0f});
+    const Vec2 starAt[] = {{-95.0f, -8.0f}, {0.0f, 8.0f}, {95.0f, -8.0f}};
+    for (int i = 0; i < 3; ++i)
+        show->stars.emplace_back(Picture("Star" + std::to_string(i + 1), stars, starAt[i], Vec2{84.0f, 84.0f}, "popup/star_empty"));
     c.stageNoText_LC = Dark(PlainLabel("Level", popUp, Vec2{0.0f, 215.0f}, Vec2{600.0f, 60.0f}, "", 44.0f, true));
 
     SceneObject* coins = Node("Coins", popUp, Vec2{0.0f, 110.0f}, Vec2{500.0f, 110.0f});
-    Picture("Icon", coins, Vec2{-110.0f, 0.0f}, Vec2{100.0f, 100.0f}, "hud/icon_coins");
+    show->coinIcon = &Picture("Icon", coins, Vec2{-110.0f, 0.0f}, Vec2{100.0f, 100.0f}, "hud/icon_coins")->Object();
     c.achivedCoinTxt_LC = Dark(PlainLabel("Text", coins, Vec2{60.0f, 0.0f}, Vec2{220.0f, 90.0f}, "0", 72.0f, true));
+    show->coinsText = c.achivedCoinTxt_LC;
     c.chnaceToErnMoreConsTxt = Dark(PlainLabel("Combo", popUp, Vec2{0.0f, 22.0f}, Vec2{560.0f, 56.0f}, "", 40.0f, true));
     c.twiceCoinTxt = Dark(PlainLabel("Twice", popUp, Vec2{0.0f, -38.0f}, Vec2{560.0f, 56.0f}, "", 40.0f, true));
     SceneObject* key = Node("Key", popUp, Vec2{0.0f, -110.0f}, Vec2{300.0f, 90.0f});
@@ -96,7 +102,28 @@ void BuildWinPopUp(SceneObject& canvas, C& c) {
                                            "popup/button_green", "Continue"),
                               &c, &C::ClickOnLevelCompleteContinueBtn);
     c.gameCOntinueBtn = &go->Object();
+    show->breathingButton = &go->Object();
     c.levelCompleteContinueBtnPos = Node("ContinuePoint", popUp, Vec2{0.0f, -255.0f}, Vec2{0.0f, 0.0f});
+
+    // Confetti over the popup's contents; the pieces come and go with the show.
+    SceneObject* confetti = Node("Confetti", popUp, Vec2{0.0f, 40.0f}, Vec2{1300.0f, 900.0f});
+    confetti->SetActive(false);
+    c.clebrationParticlas = confetti;
+    show->confettiLayer = confetti;
+    show->confettiArea = confetti->size;
+}
+
+// The purse the win's coins fly to, where the head-up display has room, and
+// the layer they fly in, over every popup.
+void BuildWinPurse(SceneObject& canvas, C& c) {
+    SceneObject* purse = &Picture("Purse", &canvas, Vec2{250.0f, 470.0f}, Vec2{280.0f, 116.0f}, "hud/panel_small")->Object();
+    Picture("Icon", purse, Vec2{-80.0f, 0.0f}, Vec2{96.0f, 96.0f}, "popup/purse");
+    engine::Text* total = White(PlainLabel("Text", purse, Vec2{55.0f, 0.0f}, Vec2{160.0f, 80.0f}, "0", 52.0f, true));
+    purse->SetActive(false);
+    WinCelebration* show = c.winCelebration.Get();
+    show->purse = purse;
+    show->purseText = total;
+    show->flightLayer = Node("CoinFlight", &canvas, Vec2{0.0f, 0.0f}, kCanvas);
 }
 
 void BuildLosePopUp(SceneObject& canvas, C& c) {
@@ -246,4 +273,5 @@ void BuildOutcomePopups(SceneObject& canvas, GamingInterfaceController& controll
     BuildReplayPopUp(canvas, controller);
     BuildZeroLivesPopUp(canvas, controller);
     BuildGemOffer(canvas, controller);
+    BuildWinPurse(canvas, controller);
 }
