@@ -35,10 +35,12 @@ bool PlayLevelAndKill(const std::string& data) {
     }
     if (child < 0) return false;
     const std::string strings = data + "/playerString.data";
+    // A save writes the int file last: once it is there, the set holding the mark is whole.
+    const std::string ints = data + "/playerInt.data";
     bool marked = false;
     for (int i = 0; i < 1500 && !marked; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        marked = FileHolds(strings, "LevelInProgress") && FileHolds(strings, "1-1");
+        marked = FileHolds(strings, "LevelInProgress") && FileHolds(strings, "1-1") && std::filesystem::exists(ints);
     }
     kill(child, SIGKILL);
     int status = 0;
