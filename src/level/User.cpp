@@ -110,6 +110,15 @@ void User::GrantUserOrderDetail() {
         *wanted[i] = dish;
         ++order;
     }
+    FitOrderBox(dishes.size());
+}
+
+void User::FitOrderBox(size_t dishCount) {
+    engine::SceneObject* box = UserOrderContainer.Get();
+    if (box == nullptr || dishCount == 0 || dishCount > orderBoxLooks.size()) return;
+    const OrderBoxLook& look = orderBoxLooks[dishCount - 1];
+    box->size.x = look.width;
+    if (auto* image = box->GetComponent<engine::Image>()) image->SetSprite(look.sprite);
 }
 
 void User::DestroyRemainingSlots() {

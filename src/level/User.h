@@ -61,6 +61,13 @@ public:
     // Distance between neighbouring slots; the slots of an order are centred
     // on the slot template's place.
     engine::Vec2 orderSlotSpacing{120.0f, 0.0f};
+    // The order box's picture and width for one, two and three dishes, so a
+    // box is as wide as its dishes. Empty: the box keeps its own.
+    struct OrderBoxLook {
+        std::string sprite;
+        float width = 0.0f;
+    };
+    std::vector<OrderBoxLook> orderBoxLooks;
     engine::Ref<engine::Image> userWaitingBar;
     // One object per animation state, exactly one shown at a time.
     std::vector<engine::Ref<engine::SceneObject>> UserAnimationList;
@@ -161,6 +168,7 @@ private:
     // Below every other customer of the pool (walkers pass behind).
     void DrawBehindOthers();
     void DestroyRemainingSlots();
+    void FitOrderBox(size_t dishCount);
     engine::Routine LeaveRoutine(bool angry);
 
     enum class Walk { None, In, Out };
