@@ -98,8 +98,10 @@ PopUpRow TargetRow(const std::string& name, SceneObject* popup, float y, bool wi
     SceneObject* row = Node(name, popup, Vec2{0.0f, y}, Vec2{820.0f, 120.0f});
     SceneObject* icon = Picture("Icon", row, Vec2{-330.0f, 0.0f}, Vec2{96.0f, 96.0f}, "");
     PopUpRow result{icon->GetComponent<engine::Image>(), nullptr, nullptr};
-    if (withValue) result.value = Label("Value", row, Vec2{-190.0f, 0.0f}, Vec2{150.0f, 80.0f}, "0", 52.0f, true);
-    result.description = Label("Description", row, Vec2{110.0f, 0.0f}, Vec2{460.0f, 80.0f}, "", 34.0f, false,
+    // A clear gap after the icon and before the words, whatever the number.
+    if (withValue)
+        result.value = Label("Value", row, Vec2{-175.0f, 0.0f}, Vec2{130.0f, 80.0f}, "0", 52.0f, true);
+    result.description = Label("Description", row, Vec2{155.0f, 0.0f}, Vec2{450.0f, 80.0f}, "", 34.0f, false,
                                engine::TextAlign::Left);
     return result;
 }
