@@ -40,8 +40,8 @@ engine::SceneObject* ShowBoosterToast(engine::SceneObject& at, const std::string
     return toast;
 }
 
-bool OpenShopOrSayComingSoon(engine::SceneObject& at, bool boosterPage) {
+bool OpenShopOrSayComingSoon(engine::SceneObject& at, bool boosterPage, engine::Vec2 offset) {
     if (GameConstentController::LoadShop(boosterPage)) return true;
-    ShowBoosterToast(at, engine::Localisation::Translate(kShopComingSoonPhrase));
+    ShowBoosterToast(at, engine::Localisation::Translate(kShopComingSoonPhrase))->localPosition = offset;
     return false;
 }

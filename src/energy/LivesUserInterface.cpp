@@ -71,8 +71,8 @@ void LivesUserInterface::GiveFreeLives() {
 
 void LivesUserInterface::RecoveryAllLives() {
     if (GBM::HardCurrencyGems() < GameLivesController::refillGemPrice) {
-        // Where the player tapped: over the refill button.
-        OpenShopOrSayComingSoon(purchaseLiveButton ? *purchaseLiveButton.Get() : Object(), false);
+        // Over the panel, just above its buttons.
+        OpenShopOrSayComingSoon(Object(), false, engine::Vec2{0.0f, -20.0f});
         return;
     }
     GBM::HardCurrencyGems(-GameLivesController::refillGemPrice);

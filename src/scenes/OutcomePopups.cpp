@@ -247,9 +247,10 @@ void BuildGemOffer(SceneObject& canvas, C& c) {
     Picture("Gems", panel, Vec2{0.0f, 60.0f}, Vec2{260.0f, 190.0f}, "popup/gem_pile");
     Dark(PhraseLabel("Text", panel, Vec2{0.0f, -85.0f}, Vec2{740.0f, 60.0f}, "Get more gems in the shop.", 34.0f, false));
     engine::Button* shop = SpriteButton("ShopButton", panel, Vec2{-190.0f, -210.0f}, Vec2{340.0f, 120.0f}, "popup/button_green", "Shop");
-    const engine::Ref<SceneObject> shopObject(&shop->Object());
-    shop->AddListener([shopObject] {
-        if (shopObject) OpenShopOrSayComingSoon(*shopObject.Get(), false);
+    // Without a shop yet, a toast over the popup, above its buttons.
+    const engine::Ref<SceneObject> panelRef(panel);
+    shop->AddListener([panelRef] {
+        if (panelRef) OpenShopOrSayComingSoon(*panelRef.Get(), false, Vec2{0.0f, -85.0f});
     });
     Bind(SpriteButton("CloseButton", panel, Vec2{190.0f, -210.0f}, Vec2{340.0f, 120.0f}, "popup/button_orange", "Close"),
          &c, &C::DismissDimaindOfferPopUp);

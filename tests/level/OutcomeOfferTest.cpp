@@ -296,11 +296,14 @@ TEST_F(OutcomeTest, WithoutAShopTheGemOffersShopButtonSaysTheShopIsComingSoon) {
     Seconds(0.6f);
     Tap("GemOffer/Panel/ShopButton");
     EXPECT_FALSE(GCC::isShopOpened);
-    ASSERT_TRUE(Shown("GemOffer/Panel/ShopButton/Toast"));
-    EXPECT_EQ(TextOf("GemOffer/Panel/ShopButton/Toast/Text"), "The shop is coming soon");
+    ASSERT_TRUE(Shown("GemOffer/Panel/Toast"));
+    EXPECT_EQ(TextOf("GemOffer/Panel/Toast/Text"), "The shop is coming soon");
+    // Over everything of the popup.
+    engine::SceneObject* panel = Object("GemOffer/Panel");
+    EXPECT_EQ(panel->Child(panel->ChildCount() - 1)->name, "Toast");
     // It goes by itself; the gem offer stays until closed.
     Seconds(2.5f);
-    EXPECT_EQ(world->Find("Canvas/GemOffer/Panel/ShopButton/Toast"), nullptr);
+    EXPECT_EQ(world->Find("Canvas/GemOffer/Panel/Toast"), nullptr);
     EXPECT_TRUE(Shown("GemOffer/Panel"));
 }
 
