@@ -130,8 +130,9 @@ void GamingInterfaceController::OnFocusChanged(bool hasFocus) {
     }
     if (levelEnded_ || leaving_) return;
     if (GCC::gamePaused) {
-        // The target popup, an offer or the pause popup holds play already.
-        if (!PausePopUpShown()) pauseWhenPlayResumes_ = true;
+        // The target popup, an offer or the pause popup holds play already
+        // (the pause popup may be on its way out after "resume").
+        pauseWhenPlayResumes_ = true;
         return;
     }
     PauseAtOnce();

@@ -218,11 +218,19 @@ void GamingInterfaceController::ActionsOnInterstitialAdClosed() {
 }
 
 void GamingInterfaceController::PauseAtOnce() {
-    if (levelEnded_ || leaving_ || PausePopUpShown()) return;
+    if (levelEnded_ || leaving_) return;
     // No click sound: nothing was clicked.
     engine::Engine::Current().SetTimeScale(0.0f);
     GCC::gamePaused = true;
     if (gameOdredoButton) gameOdredoButton->SetActive(false);
+    if (leaveLevelPopUp && leaveLevelPopUp->ActiveSelf()) return;  // the player is being asked already
+    if (stopGamePopUp && stopGamePopUp->ActiveSelf()) {
+        // On its way out after "resume": it stays.
+        engine::Tweens::Kill(stopGamePopUp.Get());
+        stopGamePopUp->localScale = engine::Vec2{1.0f, 1.0f};
+        if (headOfPOpUp) headOfPOpUp->SetActive(true);
+        return;
+    }
     ShowPausePopUp();
 }
 

@@ -442,6 +442,26 @@ TEST_F(LevelControllerTest, FocusLostUnderAnotherPopupPausesWhenPlayWouldResume)
     }
 }
 
+TEST_F(LevelControllerTest, FocusLostWhileThePausePopupClosesKeepsItOpen) {
+    StartPlaying(TimedLevel(30.0f, 10));
+    Tap("HUD/PauseButton");
+    Seconds(0.6f);
+    Tap("PausePopUp/ResumeButton");
+    Seconds(0.2f);  // closing, play not yet back
+    world->SetFocus(false);
+    Seconds(1.5f);
+    EXPECT_TRUE(Shown("PausePopUp"));
+    EXPECT_TRUE(Shown("PopUpBackdrop"));
+    EXPECT_EQ(Object("PausePopUp")->localScale.x, 1.0f);
+    EXPECT_EQ(world->TimeScale(), 0.0f);
+    // Back, the player resumes.
+    world->SetFocus(true);
+    Tap("PausePopUp/ResumeButton");
+    Seconds(0.7f);
+    EXPECT_EQ(world->TimeScale(), 1.0f);
+    EXPECT_FALSE(Shown("PausePopUp"));
+}
+
 TEST_F(LevelControllerTest, FocusLostAfterTheLevelEndedOpensNoPausePopup) {
     StartPlaying(TimedLevel(2.0f, 10));
     Seconds(3.0f);  // time up: the offer is open
