@@ -123,6 +123,8 @@ void BuildLeavePopUp(SceneObject& canvas, GamingInterfaceController& c) {
     engine::Button* stay = ButtonNode("StayButton", popUp, Vec2{-220.0f, -215.0f}, Vec2{400.0f, 120.0f},
                                       "popup/button_green", Phrase("Keep playing"));
     stay->AddPersistentListener(&c, &GamingInterfaceController::KeepPlayingInsteadOfLeaving);
+    // Staying is what a key does: nothing is lost by a key press.
+    PopUpKeys(stay, {engine::InputAction::Back, engine::InputAction::Submit});
     engine::Button* leave = ButtonNode("LeaveButton", popUp, Vec2{220.0f, -215.0f}, Vec2{400.0f, 120.0f},
                                        "popup/button_orange", Phrase("Leave"));
     leave->AddPersistentListener(&c, &GamingInterfaceController::GoOutFromRestaurant);
@@ -169,6 +171,7 @@ void BuildLevelHud(SceneObject& canvas, GamingInterfaceController& controller) {
 
     engine::Button* pause = ButtonNode("PauseButton", hud, Vec2{850.0f, 0.0f}, Vec2{110.0f, 110.0f}, "hud/button_pause");
     pause->AddPersistentListener(c, &GamingInterfaceController::DisplayGameStopPopUp);
+    PopUpKeys(pause, {engine::InputAction::Back});  // Escape pauses while no popup is open
     c->gameOdredoButton = &pause->Object();
 
     // Cupcake and candy buttons stand on the wall right of the customers, clear
@@ -224,6 +227,7 @@ void BuildLevelHud(SceneObject& canvas, GamingInterfaceController& controller) {
         if (self) self->CloseDialogue(pauseRef.Get());
     });
     resume->AddPersistentListener(c, &GamingInterfaceController::ResumeGameWithDialogueCloseDelay);
+    PopUpKeys(resume, {engine::InputAction::Back, engine::InputAction::Submit});
     // Leaving a level costs a life: the leave popup asks first.
     engine::Button* leave = ButtonNode("LeaveButton", pausePopUp, Vec2{230.0f, -245.0f}, Vec2{400.0f, 120.0f},
                                        "popup/button_orange", Phrase("Leave level"));

@@ -1,5 +1,6 @@
 #include "scenes/OutcomePopups.h"
 
+#include <initializer_list>
 #include <string>
 
 #include "boosters/BoosterToast.h"
@@ -8,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ButtonShortcut.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputBlocker.h"
 #include "engine/ui/Text.h"
@@ -60,6 +62,13 @@ engine::Button* Bind(engine::Button* button, C* controller, void (C::*action)())
     return button;
 }
 
+// Back on the way out, Submit on the default button.
+constexpr engine::InputAction kBack = engine::InputAction::Back;
+constexpr engine::InputAction kSubmit = engine::InputAction::Submit;
+engine::Button* Keys(engine::Button* button, std::initializer_list<engine::InputAction> actions) {
+    return PopUpKeys(button, actions);
+}
+
 // ---------------------------------------------------------------------------
 
 void BuildWinPopUp(SceneObject& canvas, C& c) {
@@ -101,6 +110,7 @@ void BuildWinPopUp(SceneObject& canvas, C& c) {
     engine::Button* go = Bind(SpriteButton("Button", popUp, Vec2{200.0f, -255.0f}, Vec2{380.0f, 120.0f},
                                            "popup/button_green", "Continue"),
                               &c, &C::ClickOnLevelCompleteContinueBtn);
+    Keys(go, {kBack, kSubmit});  // the only way on from a win
     c.gameCOntinueBtn = &go->Object();
     show->breathingButton = &go->Object();
     c.levelCompleteContinueBtnPos = Node("ContinuePoint", popUp, Vec2{0.0f, -255.0f}, Vec2{0.0f, 0.0f});
@@ -146,10 +156,14 @@ void BuildLosePopUp(SceneObject& canvas, C& c) {
     Dark(PhraseLabel("Text", life, Vec2{50.0f, 0.0f}, Vec2{220.0f, 70.0f}, "\u22121 life", 44.0f, true));
     life->SetActive(false);
     c.loseLifeTaken = life;
-    Bind(SpriteButton("ReplayButton", popUp, Vec2{-200.0f, -245.0f}, Vec2{380.0f, 120.0f}, "popup/button_green", "Replay"),
-         &c, &C::ShowReplayDialogue);
-    Bind(SpriteButton("Button", popUp, Vec2{200.0f, -245.0f}, Vec2{380.0f, 120.0f}, "popup/button_orange", "Back to map"),
-         &c, &C::ClickOnUpgradeButton);
+    Keys(Bind(SpriteButton("ReplayButton", popUp, Vec2{-200.0f, -245.0f}, Vec2{380.0f, 120.0f}, "popup/button_green",
+                           "Replay"),
+              &c, &C::ShowReplayDialogue),
+         {kSubmit});
+    Keys(Bind(SpriteButton("Button", popUp, Vec2{200.0f, -245.0f}, Vec2{380.0f, 120.0f}, "popup/button_orange",
+                           "Back to map"),
+              &c, &C::ClickOnUpgradeButton),
+         {kBack});
 }
 
 void BuildOfferPopUp(SceneObject& canvas, C& c) {
@@ -191,10 +205,12 @@ void BuildOfferPopUp(SceneObject& canvas, C& c) {
     offer->centerPosition = Node("Center", popUp, Vec2{0.0f, 10.0f}, Vec2{0.0f, 0.0f});
     engine::Button* ok = SpriteButton("OkButton", popUp, Vec2{-200.0f, -265.0f}, Vec2{380.0f, 120.0f}, "popup/button_green", "OK");
     ok->AddPersistentListener(offer, &MoreTimeAndMoreUserInterfaceController::WhenUserClickOnOKButton);
+    Keys(ok, {kSubmit});
     // Declining the offer loses the level.
     engine::Button* decline =
         SpriteButton("Button", popUp, Vec2{200.0f, -265.0f}, Vec2{380.0f, 120.0f}, "popup/button_orange", "No thanks");
     decline->AddPersistentListener(offer, &MoreTimeAndMoreUserInterfaceController::WhenUserClickOnCloseButton);
+    Keys(decline, {kBack});
 }
 
 void BuildReplayPopUp(SceneObject& canvas, C& c) {
@@ -220,17 +236,20 @@ void BuildReplayPopUp(SceneObject& canvas, C& c) {
 
     engine::Button* again = SpriteButton("ReplayButton", popUp, Vec2{-200.0f, -320.0f}, Vec2{380.0f, 120.0f}, "popup/button_green");
     again->AddPersistentListener(static_cast<GameReplayPopUpController*>(replay), &GameReplayPopUpController::RestartLevel);
+    Keys(again, {kSubmit});
     replay->replaytext = White(PlainLabel("Label", &again->Object(), Vec2{0.0f, 5.0f}, Vec2{360.0f, 130.0f}, "", 44.0f, true));
     engine::Button* map = SpriteButton("MapButton", popUp, Vec2{200.0f, -320.0f}, Vec2{380.0f, 120.0f}, "popup/button_orange", "Back to map");
     map->AddPersistentListener(static_cast<GameReplayPopUpController*>(replay), &GameReplayPopUpController::LoadToMap);
+    Keys(map, {kBack});
 }
 
 void BuildZeroLivesPopUp(SceneObject& canvas, C& c) {
     SceneObject* layer = Layer("ZeroLivesPopUp", &canvas, 0.5f);
     SceneObject* panel = &Picture("Panel", layer, Vec2{0.0f, 0.0f}, Vec2{900.0f, 620.0f}, "lives/popup_panel")->Object();
     BuildOutOfLivesPanel(*panel);
-    Bind(SpriteButton("CloseButton", panel, Vec2{420.0f, 280.0f}, Vec2{96.0f, 96.0f}, "lives/button_close"), &c,
-         &C::DismissLivesPopUp);
+    Keys(Bind(SpriteButton("CloseButton", panel, Vec2{420.0f, 280.0f}, Vec2{96.0f, 96.0f}, "lives/button_close"), &c,
+              &C::DismissLivesPopUp),
+         {kBack, kSubmit});
     panel->SetActive(false);
     layer->SetActive(false);
     c.zeroLivesPopUp = panel;
@@ -252,8 +271,11 @@ void BuildGemOffer(SceneObject& canvas, C& c) {
     shop->AddListener([panelRef] {
         if (panelRef) OpenShopOrSayComingSoon(*panelRef.Get(), false, Vec2{0.0f, -85.0f});
     });
-    Bind(SpriteButton("CloseButton", panel, Vec2{190.0f, -210.0f}, Vec2{340.0f, 120.0f}, "popup/button_orange", "Close"),
-         &c, &C::DismissDimaindOfferPopUp);
+    Keys(Bind(SpriteButton("CloseButton", panel, Vec2{190.0f, -210.0f}, Vec2{340.0f, 120.0f}, "popup/button_orange",
+                           "Close"),
+              &c, &C::DismissDimaindOfferPopUp),
+         {kBack});
+    Keys(shop, {kSubmit});
     c.diamoindOfferPopUp = panel;
     group->SetActive(false);
 
@@ -266,6 +288,11 @@ void BuildGemOffer(SceneObject& canvas, C& c) {
 }
 
 }  // namespace
+
+engine::Button* PopUpKeys(engine::Button* button, std::initializer_list<engine::InputAction> actions) {
+    for (engine::InputAction action : actions) button->Object().AddComponent<engine::ButtonShortcut>()->action = action;
+    return button;
+}
 
 void BuildOutcomePopups(SceneObject& canvas, GamingInterfaceController& controller) {
     BuildWinPopUp(canvas, controller);

@@ -28,7 +28,8 @@ TEST_P(LevelPopupScenario, PlaysThroughWithEveryCheckHolding) {
 
 INSTANTIATE_TEST_SUITE_P(Level, LevelPopupScenario,
                          ::testing::Values(LevelScenario{"FocusLostPauses", "level_focus_pause.scenario"},
-                                           LevelScenario{"LeavingAsksFirst", "level_leave_asks.scenario"}),
+                                           LevelScenario{"LeavingAsksFirst", "level_leave_asks.scenario"},
+                                           LevelScenario{"EscapeAndReturn", "level_keys.scenario"}),
                          [](const ::testing::TestParamInfo<LevelScenario>& info) { return std::string(info.param.name); });
 
 }  // namespace
