@@ -69,7 +69,8 @@ engine::Button* ButtonNode(const std::string& name, SceneObject* parent, Vec2 po
     SceneObject* object = Picture(name, parent, position, size, sprite);
     object->GetComponent<engine::Image>()->raycastTarget = true;
     if (!caption.empty()) {
-        engine::Text* text = Label("Label", object, Vec2{0.0f, 4.0f}, size, caption, 40.0f, true);
+        // A margin inside the button's edges, so a long caption shrinks before it touches them.
+        engine::Text* text = Label("Label", object, Vec2{0.0f, 4.0f}, size - Vec2{48.0f, 24.0f}, caption, 40.0f, true);
         text->color = Color::White();
         text->outline = true;
     }
