@@ -68,6 +68,8 @@ public:
         float width = 0.0f;
     };
     std::vector<OrderBoxLook> orderBoxLooks;
+    // The order box's scale once open.
+    static constexpr float kOpenBoxScale = 0.8f;
     engine::Ref<engine::Image> userWaitingBar;
     // One object per animation state, exactly one shown at a time.
     std::vector<engine::Ref<engine::SceneObject>> UserAnimationList;
@@ -179,4 +181,6 @@ private:
     int visitNo_ = 0;
     bool orderBoxClosed_ = false;
     float barAlpha_ = 1.0f;
+    bool boxLayoutKnown_ = false;
+    float likeIconPastEdge_ = 0.0f;
 };

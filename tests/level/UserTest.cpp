@@ -1,9 +1,11 @@
 // One customer's visit: slots, the patience bar and its bonus, running out,
 // paying, likes, the no-angry-customer side target, and the order box that
 // closes once however the visit ends.
+#include <cmath>
 #include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "UserFixture.h"
 #include "kitchen/Plate.h"
@@ -31,6 +33,31 @@ TEST_F(UserTest, OrderBoxHasOneSlotPerDish) {
     EXPECT_EQ(customer->SecondOrderServeItem, chocolate);
     EXPECT_EQ(customer->ThridOrderServeItem, drink);
     EXPECT_NEAR(customer->UserOrderContainer->localScale.x, 0.8f, 1e-4f);
+}
+
+TEST_F(UserTest, TheOrderBoxIsAsWideAsItsDishesAndTheLikeIconKeepsToItsCorner) {
+    const float widths[] = {150.0f, 270.0f, 380.0f};
+    const char* sprites[] = {"order/order_box_1", "order/order_box_2", "order/order_box"};
+    float cornerGap = 0.0f;
+    for (size_t count = 1; count <= 3; ++count) {
+        SCOPED_TRACE(count);
+        TearDown();
+        SetUp();
+        std::vector<const ServeItem*> dishes(count, crepe);
+        Start(LevelWith({Order(dishes)}));
+        User* customer = WaitForOpenBox(0);
+        ASSERT_NE(customer, nullptr);
+        engine::SceneObject* box = customer->UserOrderContainer.Get();
+        EXPECT_FLOAT_EQ(box->size.x, widths[count - 1]);
+        EXPECT_EQ(box->GetComponent<engine::Image>()->sprite, sprites[count - 1]);
+        // Every slot inside the box.
+        for (engine::SceneObject* slot : {customer->firstOrder.Get(), customer->SecondOrder.Get(), customer->ThridOrder.Get()})
+            if (slot) EXPECT_LE(std::abs(slot->localPosition.x) + slot->size.x / 2.0f, box->size.x / 2.0f);
+        const float gap = customer->DestinationIcons->localPosition.x -
+                          (box->localPosition.x + box->size.x * User::kOpenBoxScale / 2.0f);
+        if (count > 1) EXPECT_NEAR(gap, cornerGap, 0.01f);
+        cornerGap = gap;
+    }
 }
 
 TEST_F(UserTest, TwoIdenticalDishesFillTheFirstSlotThenTheSecond) {
