@@ -190,6 +190,9 @@ public:
     void StopGamePlay();
     void LetGameFreeToPlay();
     void ResumeGameWithDialogueCloseDelay();
+    // The pause popup's resume: it closes and play resumes 0.5 s later;
+    // nothing while the popup is giving way to the leave question.
+    void ResumeFromPausePopUp();
     void DisplayPopUp(engine::SceneObject* PopUp);
     void CloseDialogue(engine::SceneObject* dialogue);
     // One popup gives way to another over the same backdrop: `from` shrinks
@@ -318,6 +321,8 @@ private:
     bool replayOpened_ = false;
     // The out-of-lives popup took the replay popup's place; it comes back.
     bool livesPopUpReplacedReplay_ = false;
+    // A popup is giving way to another (ReplacePopUp), until the second opens.
+    bool popUpSwapping_ = false;
     // This level set the in-progress mark and has not cleared it yet.
     bool markedInProgress_ = false;
     bool lifeTakenByLoss_ = false;

@@ -139,8 +139,11 @@ void GamingInterfaceController::CloseDialogue(engine::SceneObject* dialogue) {
 void GamingInterfaceController::ReplacePopUp(engine::SceneObject* from, engine::SceneObject* to) {
     engine::Ref<GamingInterfaceController> self(this);
     engine::Ref<engine::SceneObject> toRef(to);
+    popUpSwapping_ = true;
     auto open = [self, toRef] {
-        if (self && toRef) self->DisplayPopUp(toRef.Get());
+        if (!self) return;
+        self->popUpSwapping_ = false;
+        if (toRef) self->DisplayPopUp(toRef.Get());
     };
     if (from == nullptr || !from->ActiveSelf()) {
         open();
@@ -232,6 +235,12 @@ void GamingInterfaceController::PauseAtOnce() {
         return;
     }
     ShowPausePopUp();
+}
+
+void GamingInterfaceController::ResumeFromPausePopUp() {
+    if (popUpSwapping_ || !stopGamePopUp || !stopGamePopUp->ActiveSelf()) return;
+    CloseDialogue(stopGamePopUp.Get());
+    ResumeGameWithDialogueCloseDelay();
 }
 
 bool GamingInterfaceController::PausePopUpShown() const {

@@ -135,7 +135,6 @@ void BuildLeavePopUp(SceneObject& canvas, GamingInterfaceController& c) {
 
 void BuildLevelHud(SceneObject& canvas, GamingInterfaceController& controller) {
     GamingInterfaceController* c = &controller;
-    engine::Ref<GamingInterfaceController> self(c);
 
     c->stageCounterPngs = {"hud/icon_timer", "hud/icon_customers"};
     c->distinationPngs = {"hud/icon_coins", "hud/icon_dishes", "hud/icon_likes"};
@@ -223,11 +222,7 @@ void BuildLevelHud(SceneObject& canvas, GamingInterfaceController& controller) {
     Label("BoostersTitle", pausePopUp, Vec2{0.0f, 130.0f}, Vec2{900.0f, 50.0f}, Phrase("Boosters"), 34.0f, false);
     engine::Button* resume = ButtonNode("ResumeButton", pausePopUp, Vec2{-230.0f, -245.0f}, Vec2{400.0f, 120.0f},
                                         "popup/button_green", Phrase("Resume"));
-    engine::Ref<SceneObject> pauseRef(pausePopUp);
-    resume->AddListener([self, pauseRef] {
-        if (self) self->CloseDialogue(pauseRef.Get());
-    });
-    resume->AddPersistentListener(c, &GamingInterfaceController::ResumeGameWithDialogueCloseDelay);
+    resume->AddPersistentListener(c, &GamingInterfaceController::ResumeFromPausePopUp);
     PopUpKeys(resume, {engine::InputAction::Back, engine::InputAction::Submit});
     // Leaving a level costs a life: the leave popup asks first.
     engine::Button* leave = ButtonNode("LeaveButton", pausePopUp, Vec2{230.0f, -245.0f}, Vec2{400.0f, 120.0f},

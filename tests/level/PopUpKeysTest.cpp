@@ -64,6 +64,19 @@ TEST_F(OutcomeTest, NoKeyLeavesTheLevelFromTheLeaveQuestion) {
     }
 }
 
+TEST_F(OutcomeTest, ResumeWhileThePausePopupGivesWayToTheLeaveQuestionDoesNothing) {
+    StartPlaying(TimedLevel(60.0f, 10));
+    world->KeyDown(Key::Escape);
+    Seconds(0.6f);
+    Tap("PausePopUp/LeaveButton");
+    Seconds(0.2f);  // the pause popup shrinking away
+    world->KeyDown(Key::Return);
+    Seconds(1.5f);
+    EXPECT_TRUE(Shown("LeavePopUp"));
+    EXPECT_TRUE(Shown("PopUpBackdrop"));
+    EXPECT_EQ(world->TimeScale(), 0.0f);
+}
+
 // One end popup and a key: what the key presses, seen from its effect.
 struct EndKeyCase {
     const char* name;
