@@ -176,6 +176,22 @@ TEST_F(OutcomeTest, ReplayWithoutALifeShowsTheOutOfLivesPopupInstead) {
     EXPECT_EQ(GCC::sceneToLoad, kScene);
 }
 
+TEST_F(OutcomeTest, RefillingLivesFromTheOutOfLivesPopupBringsTheReplayPopupBack) {
+    GBM::Lives(1);
+    SetGems(60);
+    OpenReplay();
+    Tap("ReplayPopUp/ReplayButton");
+    Seconds(1.1f);
+    ASSERT_TRUE(Shown("ZeroLivesPopUp/Panel"));
+    Tap("ZeroLivesPopUp/Panel/Refill");
+    Seconds(1.1f);
+    EXPECT_EQ(GBM::Lives(), 5);
+    EXPECT_FALSE(Shown("ZeroLivesPopUp"));
+    ASSERT_TRUE(Shown("ReplayPopUp"));
+    Tap("ReplayPopUp/ReplayButton");
+    EXPECT_EQ(GCC::sceneToLoad, kScene);
+}
+
 TEST_F(OutcomeTest, ReplayKeepsTheBoostersPickedInTheReplayPopupAndNotThoseOfTheLostLevel) {
     GBM::Set_Int_PreferenceValue(GCC::MapLevelKey("Hometown_Map"), 40);  // everything but auto serve unlocked
     GBC::AmountOfFireProof(1);
