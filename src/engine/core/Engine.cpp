@@ -717,6 +717,7 @@ SceneObject* Engine::HandlerFor(SceneObject* hit) const {
 }
 
 void Engine::PointerDown(Vec2 world) {
+    NotifyInput({InputEvent::Kind::Down, world});
     pointerDown_ = true;
     pointerPresent_ = true;
     hoverKnown_ = false;
@@ -741,6 +742,7 @@ void Engine::PointerDown(Vec2 world) {
 }
 
 void Engine::PointerMove(Vec2 world) {
+    NotifyInput({InputEvent::Kind::Move, world});
     pointerPresent_ = true;
     hoverKnown_ = false;
     const Vec2 delta = world - lastPointer_;
@@ -761,6 +763,7 @@ void Engine::PointerMove(Vec2 world) {
 
 void Engine::PointerUp(Vec2 world) {
     if (!pointerDown_) return;
+    NotifyInput({InputEvent::Kind::Up, world});
     pointerDown_ = false;
     lastPointer_ = world;
     hoverKnown_ = false;
@@ -798,6 +801,11 @@ bool Engine::TapObject(const SceneObject* object) {
 // Focus
 
 void Engine::SetFocus(bool hasFocus) {
+    if (!quitting_) {
+        InputEvent event{InputEvent::Kind::Focus};
+        event.focus = hasFocus;
+        NotifyInput(event);
+    }
     hasFocus_ = hasFocus;
     std::vector<Ref<Component>> all;
     ForEachRoot([&all](SceneObject& root) {
@@ -811,7 +819,10 @@ void Engine::SetFocus(bool hasFocus) {
 
 void Engine::Quit() {
     if (quitRequested_) return;
+    NotifyInput({InputEvent::Kind::Quit});
+    quitting_ = true;
     SetFocus(false);
+    quitting_ = false;
     quitRequested_ = true;
 }
 

@@ -155,6 +155,22 @@ public:
     // a component claimed it.
     bool SendAction(InputAction action);
 
+    // --- watching the input (recordings for replays) ----------------------
+    // Every input that reaches the engine, as it arrives: a press, a move, a
+    // release while pressed, the pointer leaving, a wheel turn, a key, a
+    // change of focus, quitting. A tap is a press and a release. The focus
+    // loss that quitting gives is part of the quit.
+    struct InputEvent {
+        enum class Kind { Down, Move, Up, Leave, Wheel, KeyDown, Focus, Quit };
+        Kind kind = Kind::Down;
+        Vec2 point;         // Down, Move, Up, Wheel: world coordinates
+        Vec2 notches;       // Wheel
+        Key key = Key::Escape;  // KeyDown
+        bool focus = true;  // Focus
+    };
+    // One observer at a time; an empty function removes it.
+    void SetInputObserver(std::function<void(const InputEvent&)> observer) { inputObserver_ = std::move(observer); }
+
     // --- focus and quitting ----------------------------------------------
     void SetFocus(bool hasFocus);
     bool HasFocus() const { return hasFocus_; }
@@ -246,6 +262,11 @@ private:
     bool hoverKnown_ = false;
     bool hasFocus_ = true;
     bool quitRequested_ = false;
+    bool quitting_ = false;
+    std::function<void(const InputEvent&)> inputObserver_;
+    void NotifyInput(const InputEvent& event) {
+        if (inputObserver_) inputObserver_(event);
+    }
 };
 
 // Lets builders wire a tree before any of its hooks run.
