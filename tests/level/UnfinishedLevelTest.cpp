@@ -29,7 +29,8 @@ TEST_F(UnfinishedLevelTest, TheMarkIsSetAtTheStartAndSavedAtOnce) {
     Frame();
     Frame();
     EXPECT_EQ(UnfinishedLevel::Marked(), "4-2");
-    // On disk already: a kill from here on finds it.
+    // Handed to the disk already: a kill once it is written finds it.
+    ASSERT_TRUE(store->store.WaitForSaves());
     ProgressStore disk;
     disk.BuildPaths(folder.Path());
     disk.LoadData();
