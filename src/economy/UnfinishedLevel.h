@@ -11,7 +11,8 @@ namespace UnfinishedLevel {
 // The progress key: the label of the level in progress ("4-2"), empty when none.
 inline const std::string kKey = "LevelInProgress";
 
-// Marks `label` as in progress and saves at once, so a kill finds it.
+// Marks `label` as in progress and saves at once (the writer thread has it on
+// disk moments later), so a kill during the level finds it.
 void Begin(const std::string& label);
 // Clears the mark (nothing is saved here).
 void End();
