@@ -20,6 +20,7 @@
 #include "persistence/GameProgressSavor.h"
 #include "persistence/ProgressStore.h"
 #include "support/TempFolder.h"
+#include "world/GameTestWorld.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ public:
     }
 };
 
-class BackgroundSaveTest : public testing::Test {
+class BackgroundSaveTest : public testsupport::GameTestWorld {
 protected:
     void SetUp() override {
         engine::Log::SetEcho(false);

@@ -21,12 +21,13 @@
 #include "persistence/NrbfStringRecord.h"
 #include "persistence/ProgressStore.h"
 #include "support/TempFolder.h"
+#include "world/GameTestWorld.h"
 
 namespace {
 
 using engine::AtomicFile;
 
-class SaveSetTest : public testing::Test {
+class SaveSetTest : public testsupport::GameTestWorld {
 protected:
     void SetUp() override {
         engine::Clock::UseFixed(engine::DateTime(2026, 12, 23, 10, 5, 0));
@@ -132,7 +133,9 @@ TEST_P(SaveSetKillTest, KillBetweenRenamesLeavesOneWholeSave) {
     next->LoadData();
     ExpectOneSave(*next, c.expectedValue);
     EXPECT_EQ(log.Count(), c.logged ? 1u : 0u) << (log.Count() ? log.Lines()[0] : "");
-    if (c.logged) EXPECT_TRUE(log.Contains("the interrupted save 2 is read whole and finished"));
+    if (c.logged) {
+        EXPECT_TRUE(log.Contains("the interrupted save 2 is read whole and finished"));
+    }
     EXPECT_TRUE(folder.NamesStartingWith("playerInt.data.damaged").empty());
 
     // The start put the set right: the files alone are one whole save now.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/platform/Log.h"
+#include "support/EngineTestWorld.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ struct Journal {
     }
 };
 
-class BackgroundWriterTest : public testing::Test {
+class BackgroundWriterTest : public testsupport::EngineTestWorld {
 protected:
     engine::Log::Capture log;
 };

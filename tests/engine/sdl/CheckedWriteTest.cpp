@@ -8,13 +8,14 @@
 #include "engine/automation/Dump.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/sdl/Surfaces.h"
+#include "support/EngineTestWorld.h"
 #include "support/TempFolder.h"
 
 namespace {
 
 using engine::AtomicFile;
 
-class CheckedWriteTest : public testing::Test {
+class CheckedWriteTest : public testsupport::EngineTestWorld {
 protected:
     void TearDown() override { AtomicFile::FailWritesForTests(0); }
     TempFolder folder;
