@@ -36,6 +36,10 @@ void BuildLoadingScene(engine::Scene&) {
 
     auto* manager = world.CreateObject("LoadingManager")->AddComponent<GameSceneLoadingManager>();
     manager->progressBar = bar;
+    // The first start shows the title a while; a change of screen later on
+    // only needs the moment it takes to load.
+    manager->delayTime = 3.0f;
+    manager->sceneChangeDelayTime = 1.0f;
 }
 
 void RegisterLoadingScene(engine::Engine& world) {

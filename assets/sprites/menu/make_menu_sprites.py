@@ -81,13 +81,15 @@ def crepe(cx, cy, r):
     return body
 
 
-def cup(cx, cy, s):
-    return (f'  <path d="M{cx - 40 * s} {cy - 40 * s} h{80 * s} l{-10 * s} {85 * s} h{-60 * s} z" fill="#FFFFFF" {stroke()}/>\n'
+def cup(cx, cy, s, steam=True):
+    body = (f'  <path d="M{cx - 40 * s} {cy - 40 * s} h{80 * s} l{-10 * s} {85 * s} h{-60 * s} z" fill="#FFFFFF" {stroke()}/>\n'
             f'  <ellipse cx="{cx}" cy="{cy - 40 * s}" rx="{40 * s}" ry="{10 * s}" fill="{COFFEE}" {stroke(4)}/>\n'
             f'  <ellipse cx="{cx - 6 * s}" cy="{cy - 42 * s}" rx="{16 * s}" ry="{4 * s}" fill="{FOAM}"/>\n'
-            f'  <path d="M{cx + 36 * s} {cy - 20 * s} q{28 * s} {4 * s} {8 * s} {36 * s}" fill="none" {stroke()}/>\n'
-            f'  <path d="M{cx - 12 * s} {cy - 62 * s} q{8 * s} {-12 * s} 0 {-24 * s} M{cx + 10 * s} {cy - 62 * s} '
+            f'  <path d="M{cx + 36 * s} {cy - 20 * s} q{28 * s} {4 * s} {8 * s} {36 * s}" fill="none" {stroke()}/>\n')
+    if steam:
+        body += (f'  <path d="M{cx - 12 * s} {cy - 62 * s} q{8 * s} {-12 * s} 0 {-24 * s} M{cx + 10 * s} {cy - 62 * s} '
             f'q{8 * s} {-12 * s} 0 {-24 * s}" fill="none" stroke="#9AA5B1" stroke-width="5" stroke-linecap="round"/>\n')
+    return body
 
 
 def awning(w, y, h, stripes):
@@ -108,10 +110,7 @@ def awning(w, y, h, stripes):
 def menu_background():
     body = (f'  <rect x="0" y="0" width="1920" height="1080" fill="{CREAM}"/>\n'
             f'  <rect x="0" y="0" width="1920" height="300" fill="{SKY}"/>\n')
-    # clouds
-    for cx, cy, s in ((260, 120, 1.0), (1500, 90, 1.3), (980, 170, 0.8)):
-        body += (f'  <ellipse cx="{cx}" cy="{cy}" rx="{90 * s}" ry="{36 * s}" fill="#FFFFFF"/>\n'
-                 f'  <ellipse cx="{cx + 50 * s}" cy="{cy - 20 * s}" rx="{60 * s}" ry="{34 * s}" fill="#FFFFFF"/>\n')
+    # the clouds drift over the sky as sprites of their own (cloud)
     body += awning(1920, 250, 90, 16)
     # shop window tiles
     for x in range(0, 1920, 120):
@@ -121,8 +120,21 @@ def menu_background():
              f'  <rect x="0" y="860" width="1920" height="26" fill="{WOOD_SHADE}"/>\n')
     for x in range(80, 1920, 320):
         body += f'  <rect x="{x}" y="920" width="200" height="120" rx="16" ry="16" fill="{WOOD_DARK}" fill-opacity="0.35"/>\n'
-    body += crepe(260, 820, 120) + cup(1660, 800, 1.4)
+    # the steam rises from the cup as puffs of its own (steam)
+    body += crepe(260, 820, 120) + cup(1660, 800, 1.4, steam=False)
     return body
+
+
+def cloud():
+    """A cloud of the menu's sky, 240x110: two white ellipses."""
+    return ('  <ellipse cx="100" cy="70" rx="90" ry="36" fill="#FFFFFF"/>\n'
+            '  <ellipse cx="150" cy="50" rx="60" ry="34" fill="#FFFFFF"/>\n')
+
+
+def steam():
+    """One wisp of steam, 40x70, light grey; the game fades and lifts it."""
+    return ('  <path d="M20 64 q-14 -14 0 -28 q14 -14 0 -28" fill="none" stroke="#9AA5B1" stroke-width="5" '
+            'stroke-linecap="round"/>\n')
 
 
 def logo():
@@ -281,6 +293,8 @@ def language_button(enabled):
 def main():
     write(HERE, "background", 1920, 1080, menu_background())
     write(HERE, "logo", 900, 260, logo())
+    write(HERE, "cloud", 240, 110, cloud())
+    write(HERE, "steam", 40, 70, steam())
     write(HERE, "button_play", 460, 150, button(460, 150, GREEN, GREEN_DARK))
     write(HERE, "button_wide", 400, 110, button(400, 110, ORANGE, ORANGE_DARK))
     write(HERE, "button_round", 130, 130, round_button(130, NEUTRAL, NEUTRAL_DARK))
