@@ -12,6 +12,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "model/SubLevels.h"
+#include "ui/GameSceneLoadingManager.h"
 #include "ui/MainMenu.h"
 #include "ui/Menu.h"
 #include "ui/PhraseText.h"
@@ -71,8 +72,10 @@ TEST_F(StartupPath, AFreshInstallGoesFromTheLoadingScreenThroughTheMenuIntoTheBr
     EXPECT_EQ(GCC::sceneToLoad, GCC::Table_1);
     EXPECT_GT(RunUntilScene(GCC::loadingSceneName, 0.5f), 0.0f);
 
+    // A change of screen after the first start waits only a second.
     const float passage = RunUntilScene(GCC::Table_1);
-    EXPECT_GE(passage, 3.0f);
+    EXPECT_GE(passage, 1.0f);
+    EXPECT_LT(passage, 1.3f);
     EXPECT_NE(world->Find("StandInTable"), nullptr);
     // Every pass of the loading screen brought its own managers; only the first ones remain.
     EXPECT_EQ(MusicAndSoundsController::instance, player);
@@ -160,7 +163,7 @@ TEST_F(StartupPath, ALevelReturningToTheMapHasItsFlagClearedWhenTheMapIsUp) {
     GCC::isLoadingSceneOpenFromGamePlay = true;
     GCC::LoadScene(GCC::mapOneName, false);
     ASSERT_GT(RunUntilScene(GCC::loadingSceneName, 0.5f), 0.0f);
-    Seconds(2.0f);
+    Seconds(0.8f);
     EXPECT_TRUE(GCC::isLoadingSceneOpenFromGamePlay);
     EXPECT_GT(RunUntilScene(GCC::mapOneName), 0.0f);
     EXPECT_FALSE(GCC::isLoadingSceneOpenFromGamePlay);
@@ -184,15 +187,69 @@ TEST_F(StartupPath, TheBarIsFullWhenTheLoadStartsAndTheLoadingScreenStopsMusicAn
         Frames(1);
         t += kFrame;
         if (!IsShowing(GCC::loadingSceneName)) break;
-        if (t > 3.0f + 0.001f) {
+        if (t > 1.0f + 0.001f) {
             sawLoadingAfterDelay = true;
             EXPECT_FLOAT_EQ(BarValue(*world), 1.0f) << t;
-        } else if (t < 2.99f) {
+        } else if (t < 0.99f) {
             EXPECT_LT(BarValue(*world), 1.0f) << t;
         }
     }
     EXPECT_TRUE(sawLoadingAfterDelay) << "the map took a few frames to load after the delay";
     EXPECT_TRUE(IsShowing(GCC::mapOneName));
+}
+
+TEST_F(StartupPath, TheTitleMusicPlaysFromTheFirstFrameIntoTheMenuAndOnlyOnTheWayToTheMenu) {
+    Frames(1);
+    MusicAndSoundsController* player = MusicAndSoundsController::instance;
+    EXPECT_EQ(player->CurrentMusic(), GCC::TitleBGSound) << "from the loading screen's first frame";
+    ReachMainMenu();
+    Frames(2);
+    EXPECT_EQ(player->CurrentMusic(), GCC::TitleBGSound);
+    int titleStarts = 0;
+    for (const auto& request : Audio().Requests())
+        titleStarts += request.kind == engine::SilentAudio::Kind::SetMusic && request.clip == GCC::TitleBGSound ? 1 : 0;
+    EXPECT_EQ(titleStarts, 2) << "asked for by the loading screen and the menu";
+
+    // On the way to a level the loading screen is quiet; back to the menu it plays the title again.
+    GCC::LoadScene(GCC::mapOneName, false);
+    ASSERT_GT(RunUntilScene(GCC::loadingSceneName, 0.5f), 0.0f);
+    Frames(1);
+    EXPECT_EQ(player->CurrentMusic(), "");
+    ASSERT_GT(RunUntilScene(GCC::mapOneName), 0.0f);
+    GCC::LoadScene(GCC::MainMenu_, false);
+    ASSERT_GT(RunUntilScene(GCC::loadingSceneName, 0.5f), 0.0f);
+    Frames(1);
+    EXPECT_EQ(player->CurrentMusic(), GCC::TitleBGSound);
+}
+
+TEST_F(StartupPath, TheLoadingScreenWaitsLongOnlyOnTheFirstStart) {
+    struct Case {
+        const char* what;
+        float delayTime;
+        float sceneChangeDelayTime;
+    };
+    const Case cases[] = {{"as the scene sets them", 3.0f, 1.0f}, {"other scene settings", 2.0f, 0.5f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart();
+        auto* manager = world->Find("LoadingManager")->GetComponent<GameSceneLoadingManager>();
+        ASSERT_NE(manager, nullptr);
+        EXPECT_FLOAT_EQ(manager->delayTime, 3.0f) << "the scene's setting";
+        EXPECT_FLOAT_EQ(manager->sceneChangeDelayTime, 1.0f) << "the scene's setting";
+        manager->delayTime = c.delayTime;
+        const float first = RunUntilScene(GCC::MainMenu_);
+        EXPECT_GE(first, c.delayTime);
+        EXPECT_LT(first, c.delayTime + 0.2f);
+
+        GCC::LoadScene(GCC::mapOneName, false);
+        ASSERT_GT(RunUntilScene(GCC::loadingSceneName, 0.5f), 0.0f);
+        manager = world->Find("LoadingManager")->GetComponent<GameSceneLoadingManager>();
+        ASSERT_NE(manager, nullptr);
+        manager->sceneChangeDelayTime = c.sceneChangeDelayTime;
+        const float later = RunUntilScene(GCC::mapOneName);
+        EXPECT_GE(later, c.sceneChangeDelayTime);
+        EXPECT_LT(later, c.sceneChangeDelayTime + 0.2f);
+    }
 }
 
 TEST_F(StartupPath, ASceneChangeStopsRunningTweensAtOnce) {
@@ -211,7 +268,7 @@ TEST_F(StartupPath, AnUnknownTargetFallsBackToTheMainMenu) {
     engine::Log::Capture log;
     GCC::sceneToLoad = "Atlantis";
     world->LoadScene(GCC::loadingSceneName);
-    EXPECT_GT(RunUntilScene(GCC::MainMenu_), 2.9f);
+    EXPECT_GT(RunUntilScene(GCC::MainMenu_), 0.9f);
     EXPECT_TRUE(log.Contains("scene \"Atlantis\" does not exist"));
     EXPECT_FALSE(GCC::loadingSceneActive);
 }
