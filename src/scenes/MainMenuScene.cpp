@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "scenes/MenuWidgets.h"
+#include "scenes/QuitConfirmation.h"
 #include "scenes/SettingsPanel.h"
 #include "ui/GameSettingController.h"
 #include "ui/ImageAnimation.h"
@@ -89,7 +90,6 @@ void BuildMainMenuScene(engine::Scene&) {
     engine::Button* quit =
         SpriteButton("QuitButton", canvas, Vec2{90.0f, -290.0f}, Vec2{130.0f, 130.0f}, "menu/button_round");
     Picture("Icon", &quit->Object(), Vec2{0.0f, 3.0f}, Vec2{80.0f, 80.0f}, "menu/icon_quit");
-    quit->AddPersistentListener(menu, &Menu::QuitGame);
 
     // The panels go last, so they draw over the menu.
     SettingsPanel panel = BuildSettingsPanel(*canvas);
@@ -97,6 +97,11 @@ void BuildMainMenuScene(engine::Scene&) {
     engine::Ref<SceneObject> dialogue(panel.settingsDialogue);
     settingsButton->AddListener([settings, dialogue] {
         if (auto* controller = settings.Get()) controller->DisplaySettingSubMenu(dialogue.Get());
+    });
+    // Quitting asks first.
+    engine::Ref<SceneObject> quitDialogue(BuildQuitConfirmation(*canvas, *panel.controller, *menu));
+    quit->AddListener([settings, quitDialogue] {
+        if (auto* controller = settings.Get()) controller->DisplaySettingSubMenu(quitDialogue.Get());
     });
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputBlocker.h"
 #include "engine/ui/Text.h"
 #include "ui/PhraseText.h"
 
@@ -54,6 +55,15 @@ engine::Button* SpriteButton(const std::string& name, SceneObject* parent, Vec2 
         caption->outline = true;
     }
     return image->Object().AddComponent<engine::Button>();
+}
+
+SceneObject* PopupBackdrop(const std::string& name, SceneObject& canvas) {
+    SceneObject* backdrop = Node(name, &canvas, Vec2{0.0f, 0.0f}, Vec2{1920.0f, 1080.0f});
+    auto* shade = backdrop->AddComponent<engine::Image>();
+    shade->color = engine::Color{0.0f, 0.0f, 0.0f, 0.6f};
+    backdrop->AddComponent<engine::InputBlocker>();
+    backdrop->SetActive(false);
+    return backdrop;
 }
 
 SceneObject* Canvas() { return Node("Canvas", nullptr, Vec2{0.0f, 0.0f}, Vec2{1920.0f, 1080.0f}); }

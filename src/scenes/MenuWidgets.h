@@ -28,6 +28,9 @@ engine::Text* PlainLabel(const std::string& name, engine::SceneObject* parent, e
 // A tappable sprite; `captionKey` (a phrase) is drawn on it in white when given.
 engine::Button* SpriteButton(const std::string& name, engine::SceneObject* parent, engine::Vec2 position,
                              engine::Vec2 size, const std::string& sprite, const std::string& captionKey = "");
+// A hidden full-canvas dark shade that swallows taps, the parent of a popup
+// dialogue; the last child of `canvas`, so it draws over the screen.
+engine::SceneObject* PopupBackdrop(const std::string& name, engine::SceneObject& canvas);
 // The full-canvas root every screen hangs from.
 engine::SceneObject* Canvas();
 

@@ -13,6 +13,7 @@
 #include "level/LevelLibrary.h"
 #include "persistence/GameProgressSavor.h"
 #include "persistence/GetSaveOldProgress.h"
+#include "ui/MainMenu.h"
 
 namespace {
 template <class T>
@@ -24,6 +25,10 @@ void Ensure(T* instance, const char* name) {
 
 void BuildPersistentManagers() {
     engine::HookBatch batch;
+    // The first scene of a run, whichever it is (the loading screen, or a
+    // level started from the command line), speaks the player's language
+    // from its first frame.
+    if (GameProgressSavor::instance == nullptr) MainMenu::ApplySavedLanguage();
     Ensure<GameProgressSavor>(GameProgressSavor::instance, "GameProgressSavor");
     if (GetSaveOldProgress::Instance == nullptr) {
         auto* migration = engine::Engine::Current().CreateObject("GetSaveOldProgress")->AddComponent<GetSaveOldProgress>();

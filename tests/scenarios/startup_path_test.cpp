@@ -289,6 +289,33 @@ TEST_F(StartupPath, ThePlainMenuShowsTheLoadingScreenAtOnceAndQuits) {
     EXPECT_TRUE(world->QuitRequested());
 }
 
+TEST_F(StartupPath, TheQuitButtonAsksFirstAndOnlyYesQuits) {
+    ReachMainMenu();
+    const std::string dialogue = "Canvas/QuitBackdrop/QuitDialogue";
+    auto shown = [&] { return world->Find(dialogue)->ActiveInHierarchy(); };
+    ASSERT_NE(world->Find(dialogue), nullptr);
+    EXPECT_FALSE(shown());
+
+    Tap("Canvas/QuitButton");
+    Seconds(0.6f);
+    EXPECT_TRUE(shown());
+    EXPECT_FALSE(world->QuitRequested()) << "the Quit button only asks";
+    EXPECT_EQ(world->Find(dialogue + "/Question")->GetComponent<engine::Text>()->text, "Quit the game?");
+    // The backdrop keeps taps off the menu below.
+    world->TapObject(world->Find("Canvas/PlayButton"));
+    EXPECT_EQ(GCC::sceneToLoad, GCC::MainMenu_);
+
+    Tap(dialogue + "/NoButton");
+    Seconds(0.6f);
+    EXPECT_FALSE(shown());
+    EXPECT_FALSE(world->QuitRequested());
+
+    Tap("Canvas/QuitButton");
+    Seconds(0.6f);
+    Tap(dialogue + "/YesButton");
+    EXPECT_TRUE(world->QuitRequested());
+}
+
 TEST_F(StartupPath, EveryTextOfTheStartUpScreensIsAPhraseOfEveryLanguage) {
     for (const std::string& scene : {GCC::loadingSceneName, GCC::MainMenu_, GCC::mapOneName}) {
         ASSERT_TRUE(world->LoadSceneNow(scene));

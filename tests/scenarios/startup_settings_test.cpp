@@ -40,7 +40,9 @@ TEST_F(StartupSettings, TheChosenLanguageSurvivesARestart) {
     EXPECT_EQ(TextOf("Canvas/PlayButton/Label"), "Jouer");
 
     Restart();
-    EXPECT_EQ(engine::Localisation::CurrentLanguage(), "English") << "the menu applies the language, not the loader";
+    EXPECT_EQ(engine::Localisation::CurrentLanguage(), "French") << "the loading screen already speaks it";
+    Frames(1);
+    EXPECT_EQ(TextOf("Canvas/LoadingText"), "Chargement...");
     ReachMainMenu();
     Frames(1);
     EXPECT_EQ(engine::Localisation::CurrentLanguage(), "French");

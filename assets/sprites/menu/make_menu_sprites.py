@@ -281,12 +281,14 @@ def close_button():
 
 def language_button(enabled):
     # Light faces, so the panel's tint (#4DC9F5 for the chosen one) shows.
-    face = "#FFFFFF" if enabled else "#F4F5F7"
-    edge = "#C9CED6" if enabled else "#DADDE2"
-    body = button(520, 110, face, edge)
+    # Both look like buttons that answer: the chosen one carries a check
+    # mark, the others an empty ring where it would be.
+    body = button(520, 110, "#FFFFFF", "#C9CED6")
     if enabled:
         body += check_mark(64).replace('<circle', '<circle transform="translate(440 12)"').replace(
             '<path', '<path transform="translate(440 12)"')
+    else:
+        body += f'  <circle cx="472" cy="44" r="24" fill="#FFFFFF" stroke="#9AA5B1" stroke-width="5"/>\n'
     return body
 
 
@@ -310,7 +312,10 @@ def main():
     write(HERE, "level_button_done", 200, 130, level_button(True))
     write(HERE, "check_mark", 64, 64, check_mark())
 
-    write(SETTINGS, "panel", 960, 900, panel(960, 900))
+    write(SETTINGS, "panel", 1000, 980, panel(1000, 980))
+    write(SETTINGS, "panel_small", 820, 460, panel(820, 460))
+    write(SETTINGS, "button_yes", 320, 110, button(320, 110, GREEN, GREEN_DARK))
+    write(SETTINGS, "button_no", 320, 110, button(320, 110, ORANGE, ORANGE_DARK))
     write(SETTINGS, "button_close", 100, 100, close_button())
     write(SETTINGS, "sound_on", 120, 120, switch_button(speaker, True))
     write(SETTINGS, "sound_off", 120, 120, switch_button(speaker, False))
