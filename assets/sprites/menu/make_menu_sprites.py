@@ -180,7 +180,8 @@ def loading_background():
     body = (f'  <rect x="0" y="0" width="1920" height="1080" fill="{PEACH}"/>\n'
             f'  <circle cx="960" cy="430" r="330" fill="{CREAM}"/>\n')
     # steam curls above a big cup and crepe stack
-    body += cup(1080, 470, 2.2) + crepe(820, 560, 170)
+    # the steam rises from the cup as puffs of its own (steam)
+    body += cup(1080, 470, 2.2, steam=False) + crepe(820, 560, 170)
     for i, x in enumerate(range(0, 1920, 160)):
         body += f'  <circle cx="{x + 80}" cy="1010" r="{26 if i % 2 else 18}" fill="{WOOD}" fill-opacity="0.35"/>\n'
     return body
