@@ -208,7 +208,8 @@ def map_background():
              f'  <path d="M200 0 C300 300 150 500 420 700 S900 640 1100 400 S1600 200 1920 260" fill="none" stroke="#F7E3C2" stroke-width="70" stroke-linecap="round"/>\n'
              f'  <path d="M200 0 C300 300 150 500 420 700 S900 640 1100 400 S1600 200 1920 260" fill="none" stroke="#FFFFFF" stroke-width="6" stroke-dasharray="30 30"/>\n')
     # trees
-    for cx, cy in ((120, 420), (560, 180), (720, 520), (1340, 600), (1760, 520), (1500, 120), (900, 140)):
+    # (none under the town's name or the lives counter along the top)
+    for cx, cy in ((120, 420), (560, 180), (720, 520), (1340, 600), (1760, 520), (1160, 640), (40, 170)):
         body += (f'  <rect x="{cx - 9}" y="{cy}" width="18" height="46" fill="{WOOD_DARK}" {stroke(4)}/>\n'
                  f'  <circle cx="{cx}" cy="{cy - 24}" r="42" fill="{GREEN}" {stroke(5)}/>\n')
     # the breakfast house
