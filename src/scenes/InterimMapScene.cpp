@@ -100,6 +100,11 @@ void BuildInterimMapScene(engine::Scene&) {
     LivesDisplay lives = BuildLivesDisplay(*canvas, Vec2{560.0f, 440.0f});
     picker->livesPopUp = lives.popUp;
 
+    engine::Button* back =
+        SpriteButton("BackButton", canvas, Vec2{-840.0f, 440.0f}, Vec2{130.0f, 130.0f}, "menu/button_round");
+    Picture("Icon", &back->Object(), Vec2{0.0f, 3.0f}, Vec2{80.0f, 80.0f}, "menu/icon_back");
+    back->AddPersistentListener(picker, &InterimLevelPicker::BackToMainMenu);
+
     engine::Button* settingsButton =
         SpriteButton("SettingsButton", canvas, Vec2{840.0f, 440.0f}, Vec2{130.0f, 130.0f}, "menu/button_round");
     Picture("Icon", &settingsButton->Object(), Vec2{0.0f, 3.0f}, Vec2{80.0f, 80.0f}, "menu/icon_settings");

@@ -158,6 +158,19 @@ TEST_F(StartupPath, TheStandInMapPlaysItsTrackListsTheBreakfastLevelsAndStartsTh
     EXPECT_GT(RunUntilScene(GCC::Table_1), 0.0f);
 }
 
+TEST_F(StartupPath, TheMapsBackButtonLeadsToTheMainMenu) {
+    PlayOnceAndQuit();
+    ReachMainMenu();
+    Tap("Canvas/PlayButton");
+    ASSERT_GT(RunUntilScene(GCC::mapOneName), 0.0f);
+    Frames(1);
+    Audio().ClearRequests();
+    Tap("Canvas/BackButton");
+    EXPECT_EQ(Played(GCC::ButtonClickSound), 1);
+    EXPECT_EQ(GCC::sceneToLoad, GCC::MainMenu_);
+    EXPECT_GT(RunUntilScene(GCC::MainMenu_), 0.0f);
+}
+
 TEST_F(StartupPath, ALevelReturningToTheMapHasItsFlagClearedWhenTheMapIsUp) {
     ReachMainMenu();
     GCC::isLoadingSceneOpenFromGamePlay = true;

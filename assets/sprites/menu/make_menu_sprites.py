@@ -176,6 +176,12 @@ def icon_quit(size=80):
             'stroke-linecap="round" stroke-linejoin="round"/>\n')
 
 
+def icon_back(size=80):
+    """A left arrow: back to the previous screen."""
+    return (f'  <path d="M64 40 h-44 m16 -18 l-18 18 l18 18" fill="none" stroke="{OUTLINE}" stroke-width="10" '
+            'stroke-linecap="round" stroke-linejoin="round"/>\n')
+
+
 def loading_background():
     body = (f'  <rect x="0" y="0" width="1920" height="1080" fill="{PEACH}"/>\n'
             f'  <circle cx="960" cy="430" r="330" fill="{CREAM}"/>\n')
@@ -209,7 +215,7 @@ def map_background():
              f'  <path d="M200 0 C300 300 150 500 420 700 S900 640 1100 400 S1600 200 1920 260" fill="none" stroke="#FFFFFF" stroke-width="6" stroke-dasharray="30 30"/>\n')
     # trees
     # (none under the town's name or the lives counter along the top)
-    for cx, cy in ((120, 420), (560, 180), (720, 520), (1340, 600), (1760, 520), (1160, 640), (40, 170)):
+    for cx, cy in ((120, 420), (560, 180), (720, 520), (1340, 600), (1760, 520), (1160, 640), (1650, 690)):
         body += (f'  <rect x="{cx - 9}" y="{cy}" width="18" height="46" fill="{WOOD_DARK}" {stroke(4)}/>\n'
                  f'  <circle cx="{cx}" cy="{cy - 24}" r="42" fill="{GREEN}" {stroke(5)}/>\n')
     # the breakfast house
@@ -305,6 +311,7 @@ def main():
     write(HERE, "icon_settings", 80, 80, icon_gear())
     write(HERE, "icon_language", 80, 80, icon_globe())
     write(HERE, "icon_quit", 80, 80, icon_quit())
+    write(HERE, "icon_back", 80, 80, icon_back())
     write(HERE, "loading_background", 1920, 1080, loading_background())
     write(HERE, "progress_back", 900, 64, progress_back())
     write(HERE, "progress_fill", 900, 64, progress_fill())
