@@ -270,3 +270,31 @@ ECONOMY_FLOAT(ChristmasTable_Economy, MAKING_TIME_OF_JUICE, ChristmasTable_Juice
 
 #undef ECONOMY_INT
 #undef ECONOMY_FLOAT
+
+// ---- kitchen upgrades and level selection ----
+
+namespace {
+constexpr int kStartCrapeStations = 2;
+}  // namespace
+
+int GameBusinessModel::GetItemUpgradeLevel(const std::string& upgradeLevelKey, int defaultValue) {
+    return Get_Int_PreferenceValue(upgradeLevelKey, defaultValue);
+}
+void GameBusinessModel::SetItemUpgradeLevel(const std::string& upgradeLevelKey, int value) {
+    Set_Int_PreferenceValue(upgradeLevelKey, value);
+}
+
+int GameBusinessModel::CrapeStoveQuantity() { return Get_Int_PreferenceValue(GCC::CrapeStoveQuantity, kStartCrapeStations); }
+void GameBusinessModel::CrapeStoveQuantity(int value) { Set_Int_PreferenceValue(GCC::CrapeStoveQuantity, value); }
+
+int GameBusinessModel::ToastPlateQuantity() { return Get_Int_PreferenceValue(GCC::ToastPlateQuantity, kStartCrapeStations); }
+void GameBusinessModel::ToastPlateQuantity(int value) { Set_Int_PreferenceValue(GCC::ToastPlateQuantity, value); }
+
+int GameBusinessModel::LevelNumberOfTable(int tableNo) {
+    return Get_Int_PreferenceValue(GCC::TableLevelKey(tableNo, GCC::liveMapName), kFirstLevel);
+}
+
+bool GameBusinessModel::IsGiftRewardClaimed(int tableKeyCount) { return GetFlag(GCC::GiftRewardKey(tableKeyCount)); }
+void GameBusinessModel::IsGiftRewardClaimed(int tableKeyCount, bool value) {
+    SetFlag(GCC::GiftRewardKey(tableKeyCount), value);
+}

@@ -446,4 +446,20 @@ public:
         static float MAKING_TIME_OF_JUICE();
         static void MAKING_TIME_OF_JUICE(float value);
     };
+
+    // ---- kitchen upgrades and level selection ----
+    // The upgrade level (0, 1, 2) stored under an item's upgrade-level key.
+    static int GetItemUpgradeLevel(const std::string& upgradeLevelKey, int defaultValue = 0);
+    static void SetItemUpgradeLevel(const std::string& upgradeLevelKey, int value);
+    // Crepe stoves and crepe plates of the breakfast house in service.
+    static int CrapeStoveQuantity();
+    static void CrapeStoveQuantity(int value);
+    static int ToastPlateQuantity();
+    static void ToastPlateQuantity(int value);
+    // The level number reached on a given table of the current map (the
+    // current-table property above reads the play state's table).
+    static int LevelNumberOfTable(int tableNo);
+    // The gift box of a key step of the current table was claimed.
+    static bool IsGiftRewardClaimed(int tableKeyCount);
+    static void IsGiftRewardClaimed(int tableKeyCount, bool value);
 };

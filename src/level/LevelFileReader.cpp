@@ -195,12 +195,29 @@ public:
             for (std::size_t i = 0; i < list->size(); ++i) {
                 levels->levels.push_back(ReadLevel((*list)[i], Index("levels", i), i));
             }
+            CheckBlocksOfFive(list->size());
         }
         if (errorCount > 0) return nullptr;
         return levels;
     }
 
 private:
+    // A map table's level list opens five levels at a time, with a gift box
+    // at every fifth table key; its last gift step is its level count. A
+    // longer count that is not a multiple of five would leave the last gift
+    // unpaid for ever, and opening the next table would keep sending the
+    // player back to it. A short table of up to four levels shows them all
+    // and has no gift box; the event table lists its levels in one line.
+    void CheckBlocksOfFive(std::size_t count) {
+        if (!tableKnown || tableNo == ServeItemCatalog::EventTableNo) return;
+        if (count < kLevelBlock || count % kLevelBlock == 0) return;
+        Error("levels", "a restaurant table with more than four levels must have a multiple of " +
+                            std::to_string(kLevelBlock) +
+                            " (the level list opens five at a time with a gift box at every fifth key), not " +
+                            std::to_string(count));
+    }
+    static constexpr std::size_t kLevelBlock = 5;
+
     Level ReadLevel(const json& node, const std::string& path, std::size_t levelIndex) {
         Level level;
         if (!node.is_object()) {

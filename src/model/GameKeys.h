@@ -450,4 +450,13 @@ struct GameKeys {
 
     // True when the platform reports any network reachability.
     static bool CheckInternetAvailable();
+
+    // ---- kitchen upgrades and level selection ----
+    // Stoves and plates of the breakfast house's crepe station in service
+    // (int, default 2; the station's single upgrade stores 4).
+    static inline const std::string CrapeStoveQuantity = "CrapeStoveQuantity";
+    static inline const std::string ToastPlateQuantity = "ToastPlateQuantity";
+    // Device preference (int, default 0): the highest table number whose
+    // level list was opened.
+    static inline const std::string HighestOpenedTablePrefKey = "mm";
 };
