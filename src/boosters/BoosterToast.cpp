@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Tween.h"
+#include "engine/ui/FitToText.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -22,6 +23,13 @@ engine::SceneObject* ShowBoosterToast(engine::SceneObject& at, const std::string
     text->fontSize = 34.0f;
     text->bold = true;
     text->color = engine::Color::White();
+    // The pill grows to the message (wrapping past 1000 px) and stays on screen.
+    auto* fit = toast->AddComponent<engine::FitToText>();
+    fit->text = text;
+    fit->padding = engine::Vec2{70.0f, 36.0f};
+    fit->minSize = engine::Vec2{300.0f, 110.0f};
+    fit->maxWidth = 1000.0f;
+    fit->Fit();
 
     toast->localScale = engine::Vec2{0.0f, 0.0f};
     engine::Ref<engine::SceneObject> ref(toast);

@@ -6,7 +6,8 @@ class SceneObject;
 }
 
 // A short-lived message over the booster screens (why a booster is locked):
-// a dark pill with white text, made as the child "Toast" of `at`. It pops in
+// a dark pill with white text, made as the child "Toast" of `at`, as wide as
+// its message (up to 1000 px, wrapping beyond) and kept on screen. It pops in
 // over 0.25 s, stays 1.5 s and shrinks away, all in real time, so it shows
 // while play is stopped. A new toast at the same place replaces the old one.
 // Returns the toast object.

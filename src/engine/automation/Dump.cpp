@@ -31,6 +31,8 @@ double Round(double v) {
     if (!std::isfinite(v)) return 0.0;
     return std::round(v * 1000.0) / 1000.0;
 }
+// Half a pixel: drawn bounds come from font measures in whole pixels.
+constexpr float kScreenSlack = 0.5f;
 nlohmann::json Xy(Vec2 v) { return {{"x", Round(v.x)}, {"y", Round(v.y)}}; }
 
 const char* FillName(FillMethod method) {
@@ -129,8 +131,34 @@ nlohmann::json Dump::DescribeObject(const SceneObject& object) {
         entry["textColor"] = ColorText(text->color);
         entry["bold"] = text->bold;
         entry["align"] = AlignName(text->align);
+        // The lines as drawn: their size, and whether they stay inside their
+        // rectangle and the screen.
+        const TextLayout& layout = text->Layout();
+        Vec2 drawnBottomLeft, drawnSize;
+        text->DrawnWorldRect(drawnBottomLeft, drawnSize);
+        const Vec2 drawnTopLeft = Engine::WorldToCanvas({drawnBottomLeft.x, drawnBottomLeft.y + drawnSize.y});
+        const bool empty = text->text.empty();
+        // A scroll view shows part of its list by design: its texts are cut at its edges, not the screen's.
+        bool inScrollView = false;
+        for (const SceneObject* o = object.Parent(); o && !inScrollView; o = o->Parent())
+            if (const ScrollView* scroll = o->GetComponent<ScrollView>(); scroll && scroll->clipContent) inScrollView = true;
+        const bool onScreen = empty || inScrollView || (drawnTopLeft.x >= -kScreenSlack && drawnTopLeft.y >= -kScreenSlack &&
+                                        drawnTopLeft.x + drawnSize.x <= Engine::kCanvasWidth + kScreenSlack &&
+                                        drawnTopLeft.y + drawnSize.y <= Engine::kCanvasHeight + kScreenSlack);
+        entry["textBounds"] = {{"x", Round(drawnTopLeft.x)},
+                               {"y", Round(drawnTopLeft.y)},
+                               {"width", Round(drawnSize.x)},
+                               {"height", Round(drawnSize.y)}};
+        entry["drawnFontSize"] = Round(layout.fontSize);
+        entry["textLines"] = layout.lines.size();
+        entry["textFits"] = empty || layout.fits;
+        entry["textOnScreen"] = onScreen;
     }
-    if (const Button* button = object.GetComponent<Button>()) entry["interactable"] = button->interactable;
+    if (const Button* button = object.GetComponent<Button>()) {
+        entry["interactable"] = button->interactable;
+        entry["buttonState"] = Button::StateName(button->CurrentState());
+        entry["feedbackScale"] = Round(button->FeedbackScale());
+    }
     if (const Slider* slider = object.GetComponent<Slider>()) {
         entry["value"] = Round(slider->Value());
         entry["sliderInteractable"] = slider->interactable;

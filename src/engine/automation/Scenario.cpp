@@ -81,153 +81,236 @@ bool ParseInt(const std::string& text, int& out) {
     return ec == std::errc() && ptr == last && first != last;
 }
 
-// Parses one non-empty line; false with `error` (without the line number).
-bool ParseLine(const std::string& line, ScenarioCommand& cmd, std::string& error) {
+// One line being read: its words and what the verb parsers share.
+struct Line {
+    const std::string& text;
     std::vector<Word> words;
-    if (!SplitWords(line, words, error)) return false;
-    const std::string verb = words[0].text;
-    const size_t args = words.size() - 1;
-    auto arity = [&](size_t n, const char* usage) {
-        if (args == n) return true;
-        error = std::string("'") + verb + "' " + (args < n ? "needs" : "takes only") + " " + usage;
+    ScenarioCommand& cmd;
+    std::string& error;
+
+    const std::string& Verb() const { return words[0].text; }
+    size_t Args() const { return words.size() - 1; }
+    const std::string& Arg(size_t index) const { return words[index].text; }
+    // Exactly `n` arguments, or the error "'verb' needs|takes only USAGE".
+    bool Arity(size_t n, const char* usage) const {
+        if (Args() == n) return true;
+        error = std::string("'") + Verb() + "' " + (Args() < n ? "needs" : "takes only") + " " + usage;
         return false;
-    };
-    auto point = [&](size_t first) {
+    }
+    // Words `first` and `first + 1` as a canvas point.
+    bool Point(size_t first) const {
         double x = 0, y = 0;
-        if (!ParseFloat(words[first].text, x) || !ParseFloat(words[first + 1].text, y)) {
-            error = "'" + words[first].text + " " + words[first + 1].text + "' is not a canvas point (X Y in pixels)";
+        if (!ParseFloat(Arg(first), x) || !ParseFloat(Arg(first + 1), y)) {
+            error = "'" + Arg(first) + " " + Arg(first + 1) + "' is not a canvas point (X Y in pixels)";
             return false;
         }
         cmd.point = {static_cast<float>(x), static_cast<float>(y)};
         return true;
-    };
-    auto rest = [&](size_t index) { return Trim(line.substr(words[index].offset)); };
+    }
+    // The line from word `index` to its end, as written.
+    std::string Rest(size_t index) const { return Trim(text.substr(words[index].offset)); }
+};
 
-    if (verb == "load") {
-        if (!arity(1, "a scene name")) return false;
-        cmd.kind = ScenarioCommand::Kind::Load;
-        cmd.name = words[1].text;
-        return true;
-    }
-    if (verb == "wait") {
-        if (!arity(1, "a number of seconds")) return false;
-        double seconds = 0;
-        if (!ParseFloat(words[1].text, seconds) || seconds < 0 || seconds > 1e6) {
-            error = "'" + words[1].text + "' is not a number of seconds (0 or more)";
-            return false;
-        }
-        cmd.kind = ScenarioCommand::Kind::Wait;
-        cmd.frames = static_cast<int>(std::llround(seconds * 60.0));
-        return true;
-    }
-    if (verb == "tap") {
-        if (args == 1) {
-            cmd.kind = ScenarioCommand::Kind::TapObject;
-            cmd.name = words[1].text;
-            return true;
-        }
-        if (args == 2) {
-            cmd.kind = ScenarioCommand::Kind::TapPoint;
-            return point(1);
-        }
-        error = "'tap' needs an object path or a canvas point X Y";
+using Kind = ScenarioCommand::Kind;
+
+bool ParseLoad(const Line& l) {
+    if (!l.Arity(1, "a scene name")) return false;
+    l.cmd.kind = Kind::Load;
+    l.cmd.name = l.Arg(1);
+    return true;
+}
+
+bool ParseWait(const Line& l) {
+    if (!l.Arity(1, "a number of seconds")) return false;
+    double seconds = 0;
+    if (!ParseFloat(l.Arg(1), seconds) || seconds < 0 || seconds > 1e6) {
+        l.error = "'" + l.Arg(1) + "' is not a number of seconds (0 or more)";
         return false;
     }
-    if (verb == "press" || verb == "move" || verb == "release") {
-        if (!arity(2, "a canvas point X Y")) return false;
-        cmd.kind = verb == "press"  ? ScenarioCommand::Kind::Press
-                   : verb == "move" ? ScenarioCommand::Kind::Move
-                                    : ScenarioCommand::Kind::Release;
-        return point(1);
+    l.cmd.kind = Kind::Wait;
+    l.cmd.frames = static_cast<int>(std::llround(seconds * 60.0));
+    return true;
+}
+
+bool ParseTap(const Line& l) {
+    if (l.Args() == 1) {
+        l.cmd.kind = Kind::TapObject;
+        l.cmd.name = l.Arg(1);
+        return true;
     }
-    if (verb == "pref" || verb == "progress") {
-        if (args < 3) {
-            error = "'" + verb + "' needs a type (int, float or string), a key and a value";
+    if (l.Args() == 2) {
+        l.cmd.kind = Kind::TapPoint;
+        return l.Point(1);
+    }
+    l.error = "'tap' needs an object path or a canvas point X Y";
+    return false;
+}
+
+template <Kind kind>
+bool ParsePointer(const Line& l) {
+    if (!l.Arity(2, "a canvas point X Y")) return false;
+    l.cmd.kind = kind;
+    return l.Point(1);
+}
+
+template <Kind kind>
+bool ParseValue(const Line& l) {
+    if (l.Args() < 3) {
+        l.error = "'" + l.Verb() + "' needs a type (int, float or string), a key and a value";
+        return false;
+    }
+    ScenarioCommand& cmd = l.cmd;
+    cmd.kind = kind;
+    cmd.name = l.Arg(2);
+    const std::string& type = l.Arg(1);
+    const std::string value = l.Rest(3);
+    if (type == "int") {
+        if (l.Args() != 3 || !ParseInt(l.Arg(3), cmd.intValue)) {
+            l.error = "'" + value + "' is not a whole number";
             return false;
         }
-        cmd.kind = verb == "pref" ? ScenarioCommand::Kind::Pref : ScenarioCommand::Kind::Progress;
-        cmd.name = words[2].text;
-        const std::string& type = words[1].text;
-        const std::string value = rest(3);
-        if (type == "int") {
-            if (args != 3 || !ParseInt(words[3].text, cmd.intValue)) {
-                error = "'" + value + "' is not a whole number";
+        cmd.valueType = ScenarioCommand::ValueType::Int;
+    } else if (type == "float") {
+        double v = 0;
+        if (l.Args() != 3 || !ParseFloat(l.Arg(3), v)) {
+            l.error = "'" + value + "' is not a number";
+            return false;
+        }
+        cmd.valueType = ScenarioCommand::ValueType::Float;
+        cmd.floatValue = static_cast<float>(v);
+    } else if (type == "string") {
+        cmd.valueType = ScenarioCommand::ValueType::String;
+        if (value.front() == '"') {
+            nlohmann::json parsed = nlohmann::json::parse(value, nullptr, false);
+            if (!parsed.is_string()) {
+                l.error = "the quoted text " + value + " is not closed properly";
                 return false;
             }
-            cmd.valueType = ScenarioCommand::ValueType::Int;
-        } else if (type == "float") {
-            double v = 0;
-            if (args != 3 || !ParseFloat(words[3].text, v)) {
-                error = "'" + value + "' is not a number";
-                return false;
-            }
-            cmd.valueType = ScenarioCommand::ValueType::Float;
-            cmd.floatValue = static_cast<float>(v);
-        } else if (type == "string") {
-            cmd.valueType = ScenarioCommand::ValueType::String;
-            if (value.front() == '"') {
-                nlohmann::json parsed = nlohmann::json::parse(value, nullptr, false);
-                if (!parsed.is_string()) {
-                    error = "the quoted text " + value + " is not closed properly";
-                    return false;
-                }
-                cmd.value = parsed.get<std::string>();
-            } else {
-                cmd.value = value;
-            }
+            cmd.value = parsed.get<std::string>();
         } else {
-            error = "'" + type + "' is not a value type (int, float or string)";
+            cmd.value = value;
+        }
+    } else {
+        l.error = "'" + type + "' is not a value type (int, float or string)";
+        return false;
+    }
+    return true;
+}
+
+bool ParseCheck(const Line& l) {
+    ScenarioCommand& cmd = l.cmd;
+    cmd.kind = Kind::Check;
+    size_t valueWord = 2;
+    if (l.Args() >= 1 && l.Arg(1) == "object" && !l.words[1].quoted) {
+        if (l.Args() < 4) {
+            l.error = "'check object' needs an object path, a field and a value";
             return false;
         }
-        return true;
-    }
-    if (verb == "check") {
-        cmd.kind = ScenarioCommand::Kind::Check;
-        size_t valueWord = 2;
-        if (args >= 1 && words[1].text == "object" && !words[1].quoted) {
-            if (args < 4) {
-                error = "'check object' needs an object path, a field and a value";
-                return false;
-            }
-            cmd.query.kind = DumpQuery::Kind::Object;
-            cmd.query.objectPath = words[2].text;
-            cmd.query.target = words[3].text;
-            valueWord = 4;
-        } else {
-            if (args < 2) {
-                error = "'check' needs a target (a key, a /json/pointer or object PATH FIELD) and a value";
-                return false;
-            }
-            cmd.query.target = words[1].text;
-            cmd.query.kind = cmd.query.target.front() == '/' ? DumpQuery::Kind::Pointer : DumpQuery::Kind::Key;
-        }
-        cmd.value = rest(valueWord);
-        return true;
-    }
-    if (verb == "dump" || verb == "screenshot") {
-        if (!arity(1, "a file name")) return false;
-        cmd.kind = verb == "dump" ? ScenarioCommand::Kind::Dump : ScenarioCommand::Kind::Screenshot;
-        cmd.name = words[1].text;
-        return true;
-    }
-    if (verb == "focus") {
-        if (!arity(1, "'lost' or 'gained'")) return false;
-        if (words[1].text != "lost" && words[1].text != "gained") {
-            error = "'" + words[1].text + "' is neither 'lost' nor 'gained'";
+        cmd.query.kind = DumpQuery::Kind::Object;
+        cmd.query.objectPath = l.Arg(2);
+        cmd.query.target = l.Arg(3);
+        valueWord = 4;
+    } else {
+        if (l.Args() < 2) {
+            l.error = "'check' needs a target (a key, a /json/pointer or object PATH FIELD) and a value";
             return false;
         }
-        cmd.kind = ScenarioCommand::Kind::Focus;
-        cmd.focus = words[1].text == "gained";
+        cmd.query.target = l.Arg(1);
+        cmd.query.kind = cmd.query.target.front() == '/' ? DumpQuery::Kind::Pointer : DumpQuery::Kind::Key;
+    }
+    cmd.value = l.Rest(valueWord);
+    return true;
+}
+
+template <Kind kind>
+bool ParseFile(const Line& l) {
+    if (!l.Arity(1, "a file name")) return false;
+    l.cmd.kind = kind;
+    l.cmd.name = l.Arg(1);
+    return true;
+}
+
+bool ParseFocus(const Line& l) {
+    if (!l.Arity(1, "'lost' or 'gained'")) return false;
+    if (l.Arg(1) != "lost" && l.Arg(1) != "gained") {
+        l.error = "'" + l.Arg(1) + "' is neither 'lost' nor 'gained'";
+        return false;
+    }
+    l.cmd.kind = Kind::Focus;
+    l.cmd.focus = l.Arg(1) == "gained";
+    return true;
+}
+
+bool ParseQuit(const Line& l) {
+    if (!l.Arity(0, "nothing")) return false;
+    l.cmd.kind = Kind::Quit;
+    return true;
+}
+
+bool ParseKey(const Line& l) {
+    if (!l.Arity(1, "a key (Escape, Return, Enter, Space or Back)")) return false;
+    if (!KeyFromName(l.Arg(1), l.cmd.key)) {
+        l.error = "'" + l.Arg(1) + "' is not a key (Escape, Return, Enter, Space or Back)";
+        return false;
+    }
+    l.cmd.kind = Kind::KeyPress;
+    l.cmd.name = l.Arg(1);
+    return true;
+}
+
+bool ParseWheel(const Line& l) {
+    if (l.Args() != 2 && l.Args() != 3) {
+        l.error = "'wheel' needs an object path or a canvas point X Y, then notches (1 scrolls up, -1 down)";
+        return false;
+    }
+    double notches = 0;
+    if (!ParseFloat(l.words.back().text, notches) || std::fabs(notches) > 1e4) {
+        l.error = "'" + l.words.back().text + "' is not a number of notches";
+        return false;
+    }
+    l.cmd.notches = static_cast<float>(notches);
+    if (l.Args() == 2) {
+        l.cmd.kind = Kind::WheelObject;
+        l.cmd.name = l.Arg(1);
         return true;
     }
-    if (verb == "quit") {
-        if (!arity(0, "nothing")) return false;
-        cmd.kind = ScenarioCommand::Kind::Quit;
-        return true;
-    }
-    error = "'" + verb +
-            "' is not a command (load, wait, tap, press, move, release, pref, progress, check, dump, screenshot, "
-            "focus, quit)";
+    l.cmd.kind = Kind::WheelPoint;
+    return l.Point(1);
+}
+
+struct Verb {
+    const char* name;
+    bool (*parse)(const Line&);
+};
+
+// Every command, in the order the error for an unknown one lists them.
+constexpr Verb kVerbs[] = {
+    {"load", ParseLoad},
+    {"wait", ParseWait},
+    {"tap", ParseTap},
+    {"press", ParsePointer<Kind::Press>},
+    {"move", ParsePointer<Kind::Move>},
+    {"release", ParsePointer<Kind::Release>},
+    {"pref", ParseValue<Kind::Pref>},
+    {"progress", ParseValue<Kind::Progress>},
+    {"check", ParseCheck},
+    {"dump", ParseFile<Kind::Dump>},
+    {"screenshot", ParseFile<Kind::Screenshot>},
+    {"focus", ParseFocus},
+    {"key", ParseKey},
+    {"wheel", ParseWheel},
+    {"quit", ParseQuit},
+};
+
+// Parses one non-empty line; false with `error` (without the line number).
+bool ParseLine(const std::string& text, ScenarioCommand& cmd, std::string& error) {
+    Line line{text, {}, cmd, error};
+    if (!SplitWords(text, line.words, error)) return false;
+    for (const Verb& verb : kVerbs)
+        if (line.Verb() == verb.name) return verb.parse(line);
+    std::string names;
+    for (const Verb& verb : kVerbs) names += (names.empty() ? "" : ", ") + std::string(verb.name);
+    error = "'" + line.Verb() + "' is not a command (" + names + ")";
     return false;
 }
 

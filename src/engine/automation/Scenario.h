@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/automation/DumpQuery.h"
+#include "engine/core/InputAction.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -24,6 +25,9 @@ struct ScenarioCommand {
         Screenshot,  // screenshot FILE
         Focus,       // focus lost|gained
         Quit,        // quit
+        KeyPress,    // key Escape|Return|Enter|Space|Back
+        WheelObject, // wheel PATH NOTCHES
+        WheelPoint,  // wheel X Y NOTCHES
     };
     enum class ValueType { Int, Float, String };
 
@@ -38,6 +42,8 @@ struct ScenarioCommand {
     float floatValue = 0.0f;
     std::string value;     // string value, or the expected value of a check
     bool focus = true;     // focus gained (true) or lost
+    Key key = Key::Escape; // key
+    float notches = 0.0f;  // wheel: > 0 turns it away from the player (scrolls up)
     DumpQuery query;       // check target
 };
 

@@ -110,6 +110,18 @@ ScenarioRunner::Result ScenarioRunner::Execute(const ScenarioCommand& command) {
             return {};
         }
         case Kind::Focus: world.SetFocus(command.focus); return {};
+        case Kind::KeyPress: world.KeyDown(command.key); return {};
+        case Kind::WheelPoint: world.Wheel(Engine::CanvasToWorld(command.point), {0.0f, command.notches}); return {};
+        case Kind::WheelObject: {
+            const SceneObject* object = world.Find(command.name);
+            if (!object) return Fail(command, "there is no object \"" + command.name + "\" to scroll");
+            if (!object->ActiveInHierarchy())
+                return Fail(command, "the object \"" + command.name + "\" is inactive and cannot be scrolled");
+            Vec2 bottomLeft, size;
+            object->WorldRect(bottomLeft, size);
+            world.Wheel(bottomLeft + size * 0.5f, {0.0f, command.notches});
+            return {};
+        }
         case Kind::Quit:
             world.Quit();
             return {Outcome::Quit, "quit", command.line};

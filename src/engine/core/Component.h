@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/core/InputAction.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -44,6 +45,12 @@ private:
 //               with false before the app quits.
 //  OnTapped     when the player taps the object (or a child tap target that
 //               has no tap handler of its own) and HandlesTaps() is true.
+//  OnAction     when a key means Back or Submit: components are asked
+//               topmost first (reverse draw order) until one returns true;
+//               an active InputBlocker over the whole screen stops the
+//               question from going below it.
+//  OnScroll     when the mouse wheel turns over the object (or a child that
+//               does not take it); returns true when it took it.
 class Component : public EngineObject {
 public:
     Component() = default;
@@ -75,6 +82,12 @@ public:
     virtual void OnDragBegin(Vec2 /*world*/) {}
     virtual void OnDrag(Vec2 /*world*/, Vec2 /*delta*/) {}
     virtual void OnDragEnd(Vec2 /*world*/) {}
+    // Keys: true claims the action, so nothing below hears it.
+    virtual bool OnAction(InputAction /*action*/) { return false; }
+    // True when actions must not reach what is drawn below this object (a popup's backdrop).
+    virtual bool BlocksActions() const { return false; }
+    // The mouse wheel, in notches (y > 0: away from the player, as in "scroll up").
+    virtual bool OnScroll(Vec2 /*notches*/) { return false; }
 
     SceneObject* Owner() const { return owner_; }
     SceneObject& Object() const { return *owner_; }

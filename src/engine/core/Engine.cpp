@@ -561,6 +561,8 @@ SceneObject* Engine::HandlerFor(SceneObject* hit) const {
 
 void Engine::PointerDown(Vec2 world) {
     pointerDown_ = true;
+    pointerPresent_ = true;
+    hoverKnown_ = false;
     pressPoint_ = world;
     lastPointer_ = world;
     dragTarget_ = nullptr;
@@ -582,9 +584,11 @@ void Engine::PointerDown(Vec2 world) {
 }
 
 void Engine::PointerMove(Vec2 world) {
-    if (!pointerDown_) return;
+    pointerPresent_ = true;
+    hoverKnown_ = false;
     const Vec2 delta = world - lastPointer_;
     lastPointer_ = world;
+    if (!pointerDown_) return;  // a mouse passing over: hover only
     if (dragTarget_.IsEmpty()) {
         if (Component* candidate = pressDragCandidate_.Get();
             candidate && (world - pressPoint_).Length() > kDragThreshold) {
@@ -601,6 +605,8 @@ void Engine::PointerMove(Vec2 world) {
 void Engine::PointerUp(Vec2 world) {
     if (!pointerDown_) return;
     pointerDown_ = false;
+    lastPointer_ = world;
+    hoverKnown_ = false;
     if (Component* target = dragTarget_.Get()) {
         dragTarget_ = nullptr;
         target->OnDragEnd(world);
@@ -620,6 +626,7 @@ void Engine::PointerUp(Vec2 world) {
 void Engine::TapAt(Vec2 world) {
     PointerDown(world);
     PointerUp(world);
+    PointerLeave();  // a tap is a touch: it leaves nothing hovered
 }
 
 bool Engine::TapObject(const SceneObject* object) {

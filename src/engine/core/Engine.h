@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/InputAction.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -29,7 +30,8 @@ namespace engine {
 //   8. destroyed objects and components get OnDisabled/OnDestroyed and are freed
 //   9. a requested scene change happens
 //  10. end-of-frame callbacks run (saving preferences, for instance)
-// Pointer input is handled between frames, when it arrives.
+// Pointer, wheel and key input is handled between frames, when it arrives
+// (keys: KeyDown / SendAction below; hover and the wheel: EngineActions.cpp).
 class Engine {
 public:
     Engine();
@@ -112,10 +114,37 @@ public:
     bool TapObject(const SceneObject* object);
     // The topmost tap target under a point (null when none).
     SceneObject* HitTest(Vec2 world) const;
+    // The pointer has left the window, or a finger has lifted: nothing is hovered.
+    void PointerLeave();
+    // The handler object (a button, say) under a pointer that hovers or
+    // holds; null when none or when the pointer is away. Worked out at each
+    // call, so a popup opening under a still mouse takes the hover at once;
+    // HoveredThisFrame works it out once per frame (for widgets' updates).
+    SceneObject* HoveredObject();
+    SceneObject* HoveredThisFrame();
+    // The handler object a press started on, while the pointer is held (a
+    // press that became a drag has none).
+    SceneObject* PressedObject() const { return pressHandler_.Get(); }
+    bool PointerIsDown() const { return pointerDown_; }
+    // The mouse wheel at a point: the nearest component from the topmost
+    // target upwards whose OnScroll takes it. False when none took it.
+    bool Wheel(Vec2 world, Vec2 notches);
     static Vec2 CanvasToWorld(Vec2 canvasTopLeft);
     static Vec2 WorldToCanvas(Vec2 world);
     static constexpr float kCanvasWidth = 1920.0f;
     static constexpr float kCanvasHeight = 1080.0f;
+
+    // --- keys and actions --------------------------------------------------
+    // A key press (no repeats): sends the action the key means.
+    bool KeyDown(Key key);
+    // Asks active components topmost first (reverse draw order: the
+    // persistent root, then scenes from the last loaded; children from the
+    // last, each before its parent) until one's OnAction returns true. An
+    // object with a component that BlocksActions (an InputBlocker covering
+    // the screen) ends the question once its own subtree and components
+    // have been asked, so whatever a popup covers never hears it. True when
+    // a component claimed it.
+    bool SendAction(InputAction action);
 
     // --- focus and quitting ----------------------------------------------
     void SetFocus(bool hasFocus);
@@ -174,6 +203,10 @@ private:
     Vec2 pressPoint_;
     Vec2 lastPointer_;
     bool pointerDown_ = false;
+    bool pointerPresent_ = false;  // over the window (a mouse) or held (a finger)
+    Ref<SceneObject> hovered_;
+    uint64_t hoverFrame_ = 0;
+    bool hoverKnown_ = false;
     bool hasFocus_ = true;
     bool quitRequested_ = false;
 };

@@ -19,6 +19,7 @@
 #include "engine/sdl/OffscreenCanvas.h"
 #include "engine/sdl/SdlSystem.h"
 #include "engine/sdl/SdlWindow.h"
+#include "engine/sdl/TtfTextMeasurer.h"
 #include "engine/sdl/WindowHost.h"
 
 namespace engine {
@@ -69,6 +70,9 @@ int RunApp(const CommandLineOptions& options, Engine& world, const std::string& 
         }
         Log::Write("Pictures are off for this run: " + sdl.Error());
     }
+    // Texts fit themselves to their rectangles with the real fonts, window or not.
+    std::unique_ptr<TtfTextMeasurer> textMeasurer;
+    if (sdl.Ok()) textMeasurer = std::make_unique<TtfTextMeasurer>();
 
     std::unique_ptr<SdlWindow> window;
     std::unique_ptr<OffscreenCanvas> canvas;

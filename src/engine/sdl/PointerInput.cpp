@@ -6,6 +6,17 @@
 
 namespace engine {
 
+namespace {
+bool KeyFor(SDL_Keycode sym, SDL_Scancode scancode, Key& key) {
+    if (sym == SDLK_ESCAPE) key = Key::Escape;
+    else if (sym == SDLK_AC_BACK || scancode == SDL_SCANCODE_AC_BACK) key = Key::Back;
+    else if (sym == SDLK_RETURN || sym == SDLK_KP_ENTER || sym == SDLK_RETURN2) key = Key::Return;
+    else if (sym == SDLK_SPACE) key = Key::Space;
+    else return false;
+    return true;
+}
+}  // namespace
+
 void PointerInput::Focus(Engine& world, bool hasFocus) {
     // A window may report the same change twice (focus lost, then minimised
     // to the background); components hear it once.
@@ -29,6 +40,9 @@ PointerInput::Action PointerInput::Handle(const SDL_Event& event, Engine& world,
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_FOCUS_LOST: Focus(world, false); break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED: Focus(world, true); break;
+                case SDL_WINDOWEVENT_LEAVE:
+                    if (!mouseDown_) world.PointerLeave();
+                    break;
                 case SDL_WINDOWEVENT_CLOSE:
                     world.Quit();
                     return Action::Quit;
@@ -42,9 +56,20 @@ PointerInput::Action PointerInput::Handle(const SDL_Event& event, Engine& world,
         case SDL_APP_TERMINATING:
             world.Quit();
             return Action::Quit;
-        case SDL_KEYDOWN:
-            if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) return Action::ToggleFullscreen;
+        case SDL_KEYDOWN: {
+            if (event.key.repeat) return Action::None;
+            if (event.key.keysym.sym == SDLK_F11) return Action::ToggleFullscreen;
+            Key key;
+            if (KeyFor(event.key.keysym.sym, event.key.keysym.scancode, key)) world.KeyDown(key);
             return Action::None;
+        }
+        case SDL_MOUSEWHEEL: {
+            if (event.wheel.which == SDL_TOUCH_MOUSEID) return Action::None;
+            const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            world.Wheel(fromPoint(static_cast<float>(event.wheel.mouseX), static_cast<float>(event.wheel.mouseY)),
+                        {event.wheel.preciseX * flip, event.wheel.preciseY * flip});
+            return Action::None;
+        }
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || fingerDown_)
                 return Action::None;
@@ -52,7 +77,8 @@ PointerInput::Action PointerInput::Handle(const SDL_Event& event, Engine& world,
             world.PointerDown(fromPoint(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
             return Action::None;
         case SDL_MOUSEMOTION:
-            if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) return Action::None;
+            // Held, it drags; free, it hovers.
+            if (event.motion.which == SDL_TOUCH_MOUSEID || fingerDown_) return Action::None;
             world.PointerMove(fromPoint(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
             return Action::None;
         case SDL_MOUSEBUTTONUP:
@@ -76,6 +102,7 @@ PointerInput::Action PointerInput::Handle(const SDL_Event& event, Engine& world,
             if (!fingerDown_ || event.tfinger.fingerId != finger_) return Action::None;
             fingerDown_ = false;
             world.PointerUp(fromShare(event.tfinger.x, event.tfinger.y));
+            world.PointerLeave();  // a lifted finger hovers over nothing
             return Action::None;
         default: return Action::None;
     }

@@ -15,7 +15,11 @@ class Engine;
 // (window point -> output pixel -> canvas pixel through the letterbox ->
 // world); losing or regaining focus, and the app going to the background or
 // coming back, become Engine::SetFocus (once per change); closing the window
-// becomes Engine::Quit. F11 asks the window to toggle full screen.
+// becomes Engine::Quit. F11 asks the window to toggle full screen. A free
+// mouse moving becomes PointerMove (hover), leaving the window PointerLeave;
+// Escape and Android's back button, Return (and keypad Enter) and Space
+// become Engine::KeyDown (repeats are ignored); the wheel becomes
+// Engine::Wheel at the mouse.
 class PointerInput {
 public:
     enum class Action { None, ToggleFullscreen, Quit };

@@ -8,6 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/SpriteCatalog.h"
@@ -23,6 +24,10 @@ constexpr float kMaxSide = 16384.0f;
 constexpr float kMaxFontPixels = 1024.0f;
 // A rectangle this far out or this big comes from broken data, not from a scene.
 constexpr float kNonsense = 1e6f;
+// A disabled button's colours are multiplied by this; a hovered one gets
+// this share of its own picture added on top.
+constexpr float kDisabledDim = 0.55f;
+constexpr float kHighlightShare = 0.28f;
 
 bool Sane(float x, float y, float w, float h, float rotation) {
     auto ok = [](float v) { return std::isfinite(v) && std::fabs(v) < kNonsense; };
@@ -132,9 +137,11 @@ void SceneRenderer::Draw(const Engine& world, const Letterbox& box) {
 SceneRenderer::Rect SceneRenderer::OutputRect(const SceneObject& object) const {
     Vec2 bottomLeft, size;
     object.WorldRect(bottomLeft, size);
-    const Vec2 topLeft = box_.WorldToOutput({bottomLeft.x, bottomLeft.y + size.y});
-    return {topLeft.x, topLeft.y, size.x * box_.scale, size.y * box_.scale};
+    const Vec2 topLeft = ToOutput({bottomLeft.x, bottomLeft.y + size.y});
+    return {topLeft.x, topLeft.y, size.x * box_.scale * squash_.factor, size.y * box_.scale * squash_.factor};
 }
+
+Vec2 SceneRenderer::ToOutput(Vec2 world) const { return squash_.offset + box_.WorldToOutput(world) * squash_.factor; }
 
 void SceneRenderer::ApplyClip() {
     const Rect& r = clips_.back();
@@ -171,11 +178,25 @@ void SceneRenderer::PopClip() {
 
 void SceneRenderer::DrawObject(const SceneObject& object) {
     if (!object.ActiveSelf() || object.IsDestroyed()) return;
+    // A button's look: its squash is drawn around its pivot, for it and
+    // everything on it; a disabled one dims its whole subtree.
+    const Squash outerSquash = squash_;
+    const float outerDim = dim_;
+    float highlight = 0.0f;
+    if (const Button* button = object.GetComponent<Button>(); button && button->enabled) {
+        const float f = button->FeedbackScale();
+        if (f != 1.0f && std::isfinite(f)) {
+            const Vec2 pivot = ToOutput(object.WorldPosition());
+            squash_ = {pivot * (1.0f - f) + squash_.offset * f, squash_.factor * f};
+        }
+        if (button->Dimmed()) dim_ *= kDisabledDim;
+        highlight = button->Highlight();
+    }
     const ScrollView* clipper = nullptr;
     for (const auto& component : object.Components()) {
         if (!component->enabled || component->IsDestroyed()) continue;
         if (auto* image = dynamic_cast<const Image*>(component.get())) {
-            DrawImage(object, *image);
+            DrawImage(object, *image, highlight);
         } else if (auto* text = dynamic_cast<const Text*>(component.get())) {
             DrawText(object, *text);
         } else if (auto* scroll = dynamic_cast<const ScrollView*>(component.get()); scroll && scroll->clipContent) {
@@ -185,9 +206,16 @@ void SceneRenderer::DrawObject(const SceneObject& object) {
     if (clipper) PushClip(OutputRect(object));
     for (const auto& child : object.Children()) DrawObject(*child);
     if (clipper) PopClip();
+    squash_ = outerSquash;
+    dim_ = outerDim;
 }
 
-void SceneRenderer::DrawImage(const SceneObject& object, const Image& image) {
+Color SceneRenderer::Dim(const Color& c) const {
+    if (dim_ >= 1.0f) return c;
+    return {c.r * dim_, c.g * dim_, c.b * dim_, c.a};
+}
+
+void SceneRenderer::DrawImage(const SceneObject& object, const Image& image, float highlight) {
     const float alpha = std::clamp(image.color.a, 0.0f, 1.0f);
     const bool filling = image.fillMethod != FillMethod::None && image.fillAmount < 1.0f;
     const float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
@@ -211,9 +239,9 @@ void SceneRenderer::DrawImage(const SceneObject& object, const Image& image) {
     const Vec2 worldScale = object.WorldScale();
     const bool flipX = worldScale.x < 0;
     const bool flipY = worldScale.y < 0;
-    const Vec2 pivot = box_.WorldToOutput(object.WorldPosition());
+    const Vec2 pivot = ToOutput(object.WorldPosition());
     const float degrees = object.rotation;
-    const SDL_Color tint = Tint(image.color);
+    const SDL_Color tint = Tint(Dim(image.color));
 
     SpriteCache::Lookup sprite;
     if (!image.sprite.empty()) {
@@ -301,6 +329,11 @@ void SceneRenderer::DrawImage(const SceneObject& object, const Image& image) {
             SDL_SetRenderDrawColor(renderer_, tint.r, tint.g, tint.b, tint.a);
             const SDL_FRect area = snapToPixels_ ? Snap(dst) : dst;
             SDL_RenderFillRectF(renderer_, &area);
+            if (highlight > 0.0f) {
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_ADD);
+                SDL_SetRenderDrawColor(renderer_, 255, 255, 255, Channel(highlight * kHighlightShare * alpha));
+                SDL_RenderFillRectF(renderer_, &area);
+            }
             return;
         }
         const Turn turn(pivot.x, pivot.y, degrees);
@@ -323,52 +356,61 @@ void SceneRenderer::DrawImage(const SceneObject& object, const Image& image) {
     src.w = std::max(1, static_cast<int>(std::lround(su1 * sprite.width)) - src.x);
     src.h = std::max(1, static_cast<int>(std::lround(sv1 * sprite.height)) - src.y);
     const bool whole = !filling || image.fillMethod == FillMethod::None || sprite.cut;
-    if (degrees == 0.0f && flip == 0) {
-        const SDL_FRect area = snapToPixels_ ? Snap(dst) : dst;
-        SDL_RenderCopyF(renderer_, sprite.texture, whole ? nullptr : &src, &area);
-    } else {
-        SDL_RenderCopyExF(renderer_, sprite.texture, whole ? nullptr : &src, &dst, -degrees, &centre,
-                          static_cast<SDL_RendererFlip>(flip));
+    auto copy = [&] {
+        if (degrees == 0.0f && flip == 0) {
+            const SDL_FRect area = snapToPixels_ ? Snap(dst) : dst;
+            SDL_RenderCopyF(renderer_, sprite.texture, whole ? nullptr : &src, &area);
+        } else {
+            SDL_RenderCopyExF(renderer_, sprite.texture, whole ? nullptr : &src, &dst, -degrees, &centre,
+                              static_cast<SDL_RendererFlip>(flip));
+        }
+    };
+    copy();
+    if (highlight > 0.0f) {
+        // The light of a mouse over a button: the picture added onto itself, faintly.
+        SDL_SetTextureBlendMode(sprite.texture, SDL_BLENDMODE_ADD);
+        SDL_SetTextureAlphaMod(sprite.texture, Channel(highlight * kHighlightShare * alpha));
+        copy();
+        SDL_SetTextureBlendMode(sprite.texture, SDL_BLENDMODE_BLEND);
     }
 }
 
 void SceneRenderer::DrawText(const SceneObject& object, const Text& text) {
     if (text.text.empty() || text.color.a <= 0.0f) return;
-    const float size = text.fontSize * box_.scale * std::fabs(object.WorldScale().y);
+    const TextLayout& layout = text.Layout();
+    // Output pixels per unit of the text's own size.
+    const float unit = box_.scale * squash_.factor * std::fabs(object.WorldScale().y);
+    const float size = layout.fontSize * unit;
     if (!std::isfinite(size) || !std::isfinite(object.rotation)) return;
     const int pixelSize = static_cast<int>(std::lround(std::min(size, kMaxFontPixels)));
     if (pixelSize < 1) return;
     const Rect r = OutputRect(object);
     if (!Sane(r.x, r.y, r.w, r.h, object.rotation)) return;
-    const Vec2 pivot = box_.WorldToOutput(object.WorldPosition());
+    const Vec2 pivot = ToOutput(object.WorldPosition());
 
-    std::vector<std::string_view> lines;
-    std::string_view all = text.text;
-    for (size_t start = 0;;) {
-        const size_t end = all.find('\n', start);
-        lines.push_back(all.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-        if (end == std::string_view::npos) break;
-        start = end + 1;
-    }
     TextCache::Style style;
     style.pixelSize = pixelSize;
     style.bold = text.bold;
-    style.color = text.color;
+    style.color = Dim(text.color);
     style.outline = text.outline;
-    style.outlineColor = text.outlineColor;
+    style.outlineColor = Dim(text.outlineColor);
     const int skip = texts_.LineSkip(pixelSize, text.bold);
     // The block of lines sits in the middle of the rectangle.
-    float y = r.y + r.h / 2 - static_cast<float>(skip * static_cast<int>(lines.size())) / 2;
+    float y = r.y + r.h / 2 - static_cast<float>(skip * static_cast<int>(layout.lines.size())) / 2;
     const Uint8 alpha = Channel(text.color.a);
-    for (std::string_view line : lines) {
-        const TextCache::Line drawn = texts_.Get(std::string(line), style);
+    for (size_t i = 0; i < layout.lines.size(); ++i) {
+        const TextCache::Line drawn = texts_.Get(layout.lines[i], style);
         if (drawn.texture) {
-            float x = r.x + (r.w - drawn.width) / 2;
+            // The font's hinting at this pixel size may make a line a pixel
+            // or two wider than measured: a line that fits stays inside.
+            float width = static_cast<float>(drawn.width);
+            const float laidOut = layout.widths[i] * unit;
+            if (laidOut <= r.w + 0.5f && width > r.w) width = r.w;
+            float x = r.x + (r.w - width) / 2;
             if (text.align == TextAlign::Left) x = r.x;
-            if (text.align == TextAlign::Right) x = r.x + r.w - drawn.width;
+            if (text.align == TextAlign::Right) x = r.x + r.w - width;
             const float lineY = y + (skip - drawn.height) / 2.0f;
-            const SDL_FRect dst{std::round(x), std::round(lineY), static_cast<float>(drawn.width),
-                                static_cast<float>(drawn.height)};
+            const SDL_FRect dst{std::round(x), std::round(lineY), width, static_cast<float>(drawn.height)};
             SDL_SetTextureAlphaMod(drawn.texture, alpha);
             if (object.rotation == 0.0f) {
                 SDL_RenderCopyF(renderer_, drawn.texture, nullptr, &dst);

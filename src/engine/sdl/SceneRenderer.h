@@ -23,8 +23,9 @@ class Text;
 // draw their sprite (or a plain rectangle of their colour when they have
 // none) tinted by their colour, cut down to their fill amount; texts draw
 // their lines in DejaVu Sans; a ScrollView clips what is under it to its own
-// rectangle. The canvas is letterboxed into the output and nothing is drawn
-// over the bars.
+// rectangle. A button is drawn squashed while held or bouncing (with what is
+// on it), lit while a mouse is over it and dimmed while not interactable.
+// The canvas is letterboxed into the output and nothing is drawn over the bars.
 class SceneRenderer {
 public:
     struct Stats {
@@ -50,7 +51,14 @@ private:
         float x = 0, y = 0, w = 0, h = 0;
     };
     void DrawObject(const SceneObject& object);
-    void DrawImage(const SceneObject& object, const Image& image);
+    // Output space of the squash of the buttons being drawn: output = offset + factor * unsquashed.
+    struct Squash {
+        Vec2 offset;
+        float factor = 1.0f;
+    };
+    void DrawImage(const SceneObject& object, const Image& image, float highlight);
+    Vec2 ToOutput(Vec2 world) const;
+    Color Dim(const Color& c) const;
     void DrawText(const SceneObject& object, const Text& text);
     Rect OutputRect(const SceneObject& object) const;
     void PushClip(const Rect& rect);
@@ -63,6 +71,8 @@ private:
     Letterbox box_;
     std::vector<Rect> clips_;
     Stats stats_;
+    Squash squash_;
+    float dim_ = 1.0f;  // colour multiplier under a disabled button
     bool snapToPixels_;  // software drawing: rectangles rounded to whole pixels
 };
 

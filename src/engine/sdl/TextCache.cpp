@@ -8,13 +8,13 @@
 
 #include "engine/platform/Log.h"
 #include "engine/sdl/SpriteCache.h"
+#include "engine/ui/TextMeasure.h"
 
 namespace engine {
 
 namespace {
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 SDL_Color ToSdl(const Color& c) { return {Channel(c.r), Channel(c.g), Channel(c.b), 255}; }
-int OutlineWidth(int pixelSize) { return std::max(1, pixelSize / 14); }
 }  // namespace
 
 TextCache::TextCache(SDL_Renderer* renderer, std::string regularFont, std::string boldFont)
@@ -80,7 +80,7 @@ TextCache::Line TextCache::Get(const std::string& line, const Style& style) {
     if (surface && style.outline) {
         // The outline is the same text drawn fatter underneath, so the letters
         // read on any background.
-        const int width = OutlineWidth(style.pixelSize);
+        const int width = TextMeasure::OutlineWidth(style.pixelSize);
         TTF_Font* fat = Font(style.pixelSize, style.bold, width);
         SDL_Surface* under = fat ? TTF_RenderUTF8_Blended(fat, line.c_str(), ToSdl(style.outlineColor)) : nullptr;
         if (under) {

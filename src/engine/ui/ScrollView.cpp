@@ -51,6 +51,20 @@ void ScrollView::OnDragEnd(Vec2) {
     lastDragDelta_ = {};
 }
 
+bool ScrollView::OnScroll(Vec2 notches) {
+    const Vec2 range = Range();
+    const bool canY = vertical && range.y > 0;
+    const bool canX = horizontal && range.x > 0;
+    if (!canY && !canX) return false;  // nothing to scroll: a view further out may take it
+    Vec2 n = normalized_;
+    if (canY) n.y += notches.y * wheelStep / range.y;
+    // A plain wheel turned "down" moves a sideways-only list on, as a trackpad does.
+    if (canX) n.x += (canY ? notches.x : notches.x - notches.y) * wheelStep / range.x;
+    velocity_ = {};
+    SetNormalizedPosition(n);
+    return true;
+}
+
 void ScrollView::OnUpdate() {
     if (dragging_ || (velocity_.x == 0 && velocity_.y == 0)) return;
     const float dt = Engine::Current().GetTime().unscaledDeltaTime;

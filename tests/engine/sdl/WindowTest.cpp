@@ -12,6 +12,8 @@
 #include "engine/sdl/SdlSystem.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/sdl/Surfaces.h"
+#include "engine/ui/ButtonShortcut.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/SpriteCatalog.h"
 #include "engine/ui/Text.h"
 #include "scenes/SceneCatalog.h"
@@ -176,4 +178,43 @@ TEST_F(WindowTest, F11TogglesFullScreen) {
     SDL_PushEvent(&f11);
     window.PumpEvents(world);
     EXPECT_FALSE(window.IsFullscreen());
+}
+
+TEST_F(WindowTest, TheWheelKeysAndAFreeMouseReachTheGameThroughTheWindow) {
+    Open(1000, 1000);
+    const Uint32 id = SDL_GetWindowID(window.Handle());
+    const Vec2 overButton = window.Box().WorldToOutput({40, 150});
+    const Vec2 overList = window.Box().WorldToOutput({620, 20});
+    SDL_Event move{};
+    move.type = SDL_MOUSEMOTION;
+    move.motion.windowID = id;
+    move.motion.x = static_cast<int>(overButton.x);
+    move.motion.y = static_cast<int>(overButton.y);
+    SDL_PushEvent(&move);
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.windowID = id;
+    wheel.wheel.y = -1;
+    wheel.wheel.preciseY = -1.0f;
+    wheel.wheel.mouseX = static_cast<int>(overList.x);
+    wheel.wheel.mouseY = static_cast<int>(overList.y);
+    SDL_PushEvent(&wheel);
+    const engine::SceneObject* list = world.Find("Canvas/List");
+    ASSERT_NE(list, nullptr);
+    const float before = list->GetComponent<engine::ScrollView>()->NormalizedPosition().y;
+    window.PumpEvents(world);
+    const engine::SceneObject* button = world.Find("Canvas/Button");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(world.HoveredObject(), button);
+    EXPECT_LT(list->GetComponent<engine::ScrollView>()->NormalizedPosition().y, before - 0.01f) << "scrolled down";
+
+    world.Find("Canvas/Button")->AddComponent<engine::ButtonShortcut>()->action = engine::InputAction::Submit;
+    SDL_Event enter{};
+    enter.type = SDL_KEYDOWN;
+    enter.key.windowID = id;
+    enter.key.keysym.sym = SDLK_RETURN;
+    enter.key.keysym.scancode = SDL_SCANCODE_RETURN;
+    SDL_PushEvent(&enter);
+    window.PumpEvents(world);
+    EXPECT_EQ(button->GetComponent<engine::Text>()->text, "Pressed 1") << "Return pressed the button";
 }
