@@ -82,10 +82,12 @@ std::vector<std::string> Overflows(const json& dump) {
             found.push_back(where + ": the dump has no measured bounds for it");
             continue;
         }
-        if (!object["textFits"].get<bool>())
-            found.push_back(where + ": drawn " + Rect(object["textBounds"]) + " at " +
-                            std::to_string(object.value("drawnFontSize", 0.0)) + " px, beyond its rectangle " +
-                            Rect(object["canvasRect"]));
+        if (!object["textFits"].get<bool>()) {
+            std::ostringstream size;
+            size << object.value("drawnFontSize", 0.0);
+            found.push_back(where + ": drawn " + Rect(object["textBounds"]) + " at " + size.str() +
+                            " px, beyond its rectangle " + Rect(object["canvasRect"]));
+        }
         const bool scrolled = std::any_of(scrollViews.begin(), scrollViews.end(),
                                           [&](const std::string& view) { return path.rfind(view, 0) == 0; });
         if (!scrolled && !object["textOnScreen"].get<bool>())
@@ -94,9 +96,9 @@ std::vector<std::string> Overflows(const json& dump) {
     return found;
 }
 
-class TextFitTest : public ::testing::TestWithParam<Language> {};
+class ScreenTextFitTest : public ::testing::TestWithParam<Language> {};
 
-TEST_P(TextFitTest, EveryTextOfEveryScreenFitsItsRectangleAndTheScreen) {
+TEST_P(ScreenTextFitTest, EveryTextOfEveryScreenFitsItsRectangleAndTheScreen) {
     const std::string& language = GetParam().name;
     for (const Play& play : kPlays) {
         SCOPED_TRACE(play.what);
@@ -137,7 +139,7 @@ TEST_P(TextFitTest, EveryTextOfEveryScreenFitsItsRectangleAndTheScreen) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLanguage, TextFitTest,
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, ScreenTextFitTest,
                          ::testing::ValuesIn([] {
                              std::vector<Language> languages;
                              for (const std::string& name : Languages()) languages.push_back({name});
@@ -148,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(EveryLanguage, TextFitTest,
 // The check itself, on small hand-made dumps: it must see an overflow, an
 // off-screen text and a dump without measured bounds, and leave alone what
 // is hidden, empty or scrolled out of a list.
-TEST(TextFitCheck, FindsOverflowsAndLeavesHiddenOrScrolledTextsAlone) {
+TEST(ScreenTextFitCheck, FindsOverflowsAndLeavesHiddenOrScrolledTextsAlone) {
     auto text = [](const std::string& path, bool active, const std::string& value, bool fits, bool onScreen) {
         return json{{"path", path},
                     {"activeInHierarchy", active},
