@@ -110,6 +110,8 @@ LivesDisplay BuildLivesDisplay(SceneObject& canvas, Vec2 position, bool popUpOwn
     FillPanel(*panel, *counter);
     engine::Button* close =
         SpriteButton("Close", panel, Vec2{420.0f, 280.0f}, Vec2{96.0f, 96.0f}, "lives/button_close");
+    KeyShortcut(*close, engine::InputAction::Back);
+    KeyShortcut(*close, engine::InputAction::Submit);
     popUp->SetActive(false);
     display.popUp = popUp;
     display.closeButton = close;

@@ -77,6 +77,7 @@ void BuildMainMenuScene(engine::Scene&) {
     engine::Button* play =
         SpriteButton("PlayButton", canvas, Vec2{0.0f, -90.0f}, Vec2{460.0f, 150.0f}, "menu/button_play", "Play");
     play->AddPersistentListener(mainMenu, &MainMenu::ClickPlayButton);
+    KeyShortcut(*play, engine::InputAction::Submit);
     // Play breathes, so a new player sees where to start.
     auto* pulse = play->Object().AddComponent<ImageAnimation>();
     pulse->scaleFactor = 0.05f;
@@ -98,7 +99,9 @@ void BuildMainMenuScene(engine::Scene&) {
     settingsButton->AddListener([settings, dialogue] {
         if (auto* controller = settings.Get()) controller->DisplaySettingSubMenu(dialogue.Get());
     });
-    // Quitting asks first.
+    // Quitting asks first, and Esc (or Android's back button) is the way to
+    // ask while no popup is open.
+    KeyShortcut(*quit, engine::InputAction::Back);
     engine::Ref<SceneObject> quitDialogue(BuildQuitConfirmation(*canvas, *panel.controller, *menu));
     quit->AddListener([settings, quitDialogue] {
         if (auto* controller = settings.Get()) controller->DisplaySettingSubMenu(quitDialogue.Get());

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ButtonShortcut.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputBlocker.h"
 #include "engine/ui/Text.h"
@@ -64,6 +65,10 @@ SceneObject* PopupBackdrop(const std::string& name, SceneObject& canvas) {
     backdrop->AddComponent<engine::InputBlocker>();
     backdrop->SetActive(false);
     return backdrop;
+}
+
+void KeyShortcut(engine::Button& button, engine::InputAction action) {
+    button.Object().AddComponent<engine::ButtonShortcut>()->action = action;
 }
 
 SceneObject* Canvas() { return Node("Canvas", nullptr, Vec2{0.0f, 0.0f}, Vec2{1920.0f, 1080.0f}); }

@@ -26,8 +26,10 @@ SceneObject* BuildQuitConfirmation(SceneObject& canvas, GameSettingController& m
     engine::Button* yes =
         SpriteButton("YesButton", dialogue, Vec2{190.0f, -120.0f}, Vec2{320.0f, 110.0f}, "settings/button_yes", "Yes");
     yes->AddPersistentListener(&menu, &Menu::QuitGame);
+    KeyShortcut(*yes, engine::InputAction::Submit);
     engine::Button* no =
         SpriteButton("NoButton", dialogue, Vec2{-190.0f, -120.0f}, Vec2{320.0f, 110.0f}, "settings/button_no", "No");
+    KeyShortcut(*no, engine::InputAction::Back);
     no->AddListener([motionRef, dialogueRef] {
         if (auto* controller = motionRef.Get()) controller->ClickOnCrossOfSettingSubDialogue(dialogueRef.Get());
     });

@@ -116,6 +116,9 @@ SettingsPanel BuildSettingsPanel(SceneObject& canvas) {
 
     engine::Button* closeSettings =
         SpriteButton("CloseButton", settings, ClosePosition(kSettingsSize), Vec2{100.0f, 100.0f}, "settings/button_close");
+    // Esc closes the panel; so does Enter, the panel having nothing else to confirm.
+    KeyShortcut(*closeSettings, engine::InputAction::Back);
+    KeyShortcut(*closeSettings, engine::InputAction::Submit);
     Ref<SceneObject> settingsRef(settings);
     closeSettings->AddListener([self, settingsRef] {
         if (auto* controller = self.Get()) controller->ClickOnCrossOfSettingSubDialogue(settingsRef.Get());
@@ -153,6 +156,8 @@ SettingsPanel BuildSettingsPanel(SceneObject& canvas) {
     }
     engine::Button* closeLanguage = SpriteButton("CloseButton", languageDialogue, ClosePosition(kLanguageSize),
                                                  Vec2{100.0f, 100.0f}, "settings/button_close");
+    KeyShortcut(*closeLanguage, engine::InputAction::Back);
+    KeyShortcut(*closeLanguage, engine::InputAction::Submit);
     Ref<SceneObject> languageDialogueRef(languageDialogue);
     closeLanguage->AddListener([self, languageDialogueRef] {
         if (auto* controller = self.Get()) controller->ClickOnCrossOfSettingSubDialogue(languageDialogueRef.Get());

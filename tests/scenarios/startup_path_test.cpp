@@ -3,6 +3,7 @@
 #include "StartupWorld.h"
 
 #include <map>
+#include <vector>
 
 #include "audio/MusicAndSoundsController.h"
 #include "economy/GameBusinessModel.h"
@@ -327,6 +328,58 @@ TEST_F(StartupPath, TheQuitButtonAsksFirstAndOnlyYesQuits) {
     Seconds(0.6f);
     Tap(dialogue + "/YesButton");
     EXPECT_TRUE(world->QuitRequested());
+}
+
+TEST_F(StartupPath, KeysPressTheDefaultButtonOfWhatIsOnTop) {
+    // Enter on the bare main menu plays; Esc asks to quit, Enter then says yes.
+    struct Case {
+        const char* what;
+        std::vector<engine::Key> keys;
+        bool quits;
+        std::string target;
+    };
+    const Case cases[] = {
+        {"Enter on the menu plays", {engine::Key::Return}, false, GCC::Table_1},
+        {"Space on the menu plays", {engine::Key::Space}, false, GCC::Table_1},
+        {"Esc asks, Enter says yes", {engine::Key::Escape, engine::Key::Return}, true, GCC::MainMenu_},
+        {"back asks, Space says yes", {engine::Key::Back, engine::Key::Space}, true, GCC::MainMenu_},
+        {"Esc asks, Esc says no", {engine::Key::Escape, engine::Key::Escape}, false, GCC::MainMenu_},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart();
+        ReachMainMenu();
+        Frames(1);
+        for (engine::Key key : c.keys) {
+            EXPECT_TRUE(world->KeyDown(key)) << "something took the key";
+            Seconds(0.6f);
+        }
+        EXPECT_EQ(world->QuitRequested(), c.quits);
+        EXPECT_EQ(GCC::sceneToLoad, c.target);
+    }
+}
+
+TEST_F(StartupPath, EscClosesTheMapsLivesPopupBeforeItLeavesTheMap) {
+    PlayOnceAndQuit();
+    ReachMainMenu();
+    Tap("Canvas/PlayButton");
+    ASSERT_GT(RunUntilScene(GCC::mapOneName), 0.0f);
+    Frames(1);
+    GBM::Set_Int_PreferenceValue(GBM::LivesKey, 0);
+    Tap("Canvas/LevelList/Levels/Content/Level1-1");
+    Seconds(0.6f);
+    engine::SceneObject* popUp = world->Find("Canvas/LivesPopUp");
+    ASSERT_TRUE(popUp->ActiveInHierarchy());
+
+    world->KeyDown(engine::Key::Escape);
+    Seconds(0.6f);
+    EXPECT_FALSE(popUp->ActiveInHierarchy());
+    EXPECT_EQ(GCC::sceneToLoad, GCC::mapOneName) << "still on the map";
+    EXPECT_TRUE(IsShowing(GCC::mapOneName));
+
+    world->KeyDown(engine::Key::Escape);
+    EXPECT_EQ(GCC::sceneToLoad, GCC::MainMenu_);
+    EXPECT_GT(RunUntilScene(GCC::MainMenu_), 0.0f);
 }
 
 TEST_F(StartupPath, EveryTextOfTheStartUpScreensIsAPhraseOfEveryLanguage) {
