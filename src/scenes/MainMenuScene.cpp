@@ -94,6 +94,7 @@ void BuildMainMenuScene(engine::Scene&) {
 
     // The panels go last, so they draw over the menu.
     SettingsPanel panel = BuildSettingsPanel(*canvas);
+    panel.controller->screenMusic = GameConstentController::TitleBGSound;
     engine::Ref<GameSettingController> settings(panel.controller);
     engine::Ref<SceneObject> dialogue(panel.settingsDialogue);
     settingsButton->AddListener([settings, dialogue] {

@@ -88,6 +88,12 @@ TEST_F(StartupSettings, SwitchedOffMusicKeepsTheMapQuietAfterARestart) {
     OpenSettings();
     TapSetting("MusicButton");
     EXPECT_FALSE(GCC::MusicState());
+    EXPECT_EQ(MusicAndSoundsController::instance->CurrentMusic(), "");
+    // Switched on again on the main menu, it is the menu's title track.
+    TapSetting("MusicButton");
+    EXPECT_EQ(MusicAndSoundsController::instance->CurrentMusic(), GCC::TitleBGSound);
+    TapSetting("MusicButton");
+    EXPECT_FALSE(GCC::MusicState());
 
     Restart();
     ReachMainMenu();
