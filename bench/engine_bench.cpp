@@ -1,6 +1,14 @@
-// One engine frame of a busy scene: 2,000 objects, 200 running tweens and
-// 100 routines waiting on timers.
+// One engine frame (one Step: first runs, updates, routines, tweens, the end
+// of the frame) over a fixed amount of active work: 200 objects moving with an
+// OutBack position tween, 100 components that update every frame and run a
+// routine waiting on a timer. The scene is a root with ten groups below it;
+// every other object is idle (an image and nothing to update). The argument
+// is the number of objects: 2,000 is the workload, the other sizes add or
+// remove idle objects only, so the figures show how the frame grows with them.
 #include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
@@ -9,60 +17,68 @@
 using namespace engine;
 
 namespace {
-class Blinker : public Component {
-    ENGINE_COMPONENT(Blinker)
+
+constexpr int kGroups = 10;
+constexpr int kMovers = 200;
+constexpr int kTimers = 100;
+
+class TimerTicker : public Component {
+    ENGINE_COMPONENT(TimerTicker)
 public:
-    int ticks = 0;
-    void OnUpdate() override { ++ticks; }
-    Routine Pulse() {
+    float period = 0.5f;
+    int updates = 0;
+    int wakes = 0;
+    void OnFirstRun() override { StartRoutine(Tick()); }
+    void OnUpdate() override { ++updates; }
+    Routine Tick() {
         for (;;) {
-            co_await Wait(0.75f);
-            ++ticks;
+            co_await Wait(period);
+            ++wakes;
         }
     }
 };
 
-void BuildBusyScene(Engine& world, std::vector<SceneObject*>& movers) {
+// A root, ten groups, and objects - 11 items spread over the groups.
+void BuildWorkload(Engine& world, int objects) {
     HookBatch batch;
-    for (int group = 0; group < 100; ++group) {
-        SceneObject* parent = world.CreateObject("group" + std::to_string(group));
-        parent->size = {100, 100};
-        for (int i = 0; i < 19; ++i) {
-            SceneObject* o = world.CreateObject("item" + std::to_string(i), parent);
-            o->size = {40, 40};
-            auto* image = o->AddComponent<Image>();
-            image->sprite = "ui/panel";
-            if (i == 0) movers.push_back(o);
+    SceneObject* root = world.CreateObject("Root");
+    std::vector<SceneObject*> groups;
+    for (int g = 0; g < kGroups; ++g) {
+        groups.push_back(world.CreateObject("Group" + std::to_string(g), root));
+        groups.back()->size = {400, 400};
+    }
+    const int items = objects - 1 - kGroups;
+    for (int i = 0; i < items; ++i) {
+        SceneObject* o = world.CreateObject("Item" + std::to_string(i), groups[static_cast<size_t>(i % kGroups)]);
+        o->size = {40, 40};
+        o->AddComponent<Image>()->sprite = "ui/panel";
+        // The active objects are spread evenly through the tree.
+        const int stride = items / kMovers;
+        if (i % stride == 0 && i / stride < kMovers) {
+            Tweens::MoveLocal(o, {static_cast<float>(i % 7) * 10.0f, 5.0f}, 1.0e6f).SetEase(Ease::OutBack);
+            if ((i / stride) % 2 == 0) o->AddComponent<TimerTicker>()->period = 0.25f + 0.01f * static_cast<float>(i % 50);
         }
-        parent->AddComponent<Blinker>();
     }
 }
 
-void BM_BusyFrame(benchmark::State& state) {
+void BM_EngineFrameActiveWork(benchmark::State& state) {
     Log::SetEcho(false);
     Engine world;
-    std::vector<SceneObject*> movers;
-    BuildBusyScene(world, movers);  // 100 groups x (1 + 19) = 2,000 objects
-    world.Step(1.0f / 60.0f);
-    // 100 routines waiting on timers
-    world.ForEachRoot([](SceneObject& root) {
-        root.Walk([](SceneObject& o) {
-            if (auto* b = o.GetComponent<Blinker>()) b->StartRoutine(b->Pulse());
-        });
-    });
-    auto restartTweens = [&] {
-        for (size_t i = 0; i < movers.size(); ++i) {
-            Tweens::MoveLocal(movers[i], {static_cast<float>(i % 7) * 10.0f, 5.0f}, 1000.0f).SetEase(Ease::OutQuad);
-            Tweens::Scale(movers[i], 1.2f, 1000.0f).SetEase(Ease::InOutCirc);
-        }
-    };
-    restartTweens();  // 200 tweens that outlive the benchmark
+    const int objects = static_cast<int>(state.range(0));
+    BuildWorkload(world, objects);
+    world.Step(1.0f / 60.0f);  // first runs start the routines
     for (auto _ : state) world.Step(1.0f / 60.0f);
-    state.counters["objects"] = 2000;
+    size_t n = 0;
+    world.ForEachRoot([&n](SceneObject& r) { r.Walk([&n](SceneObject&) { ++n; }); });
+    state.counters["objects"] = static_cast<double>(n - 2);  // without the scene root and the persistent root
     state.counters["tweens"] = static_cast<double>(world.TweenEngine().ActiveCount());
     state.counters["routines"] = static_cast<double>(world.Routines().RunningCount());
+    state.counters["updating"] = static_cast<double>(world.UpdatingCount());
+    if (world.TweenEngine().ActiveCount() != kMovers || world.Routines().RunningCount() != kTimers)
+        state.SkipWithError("the workload is not 200 tweens and 100 routines");
 }
-BENCHMARK(BM_BusyFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineFrameActiveWork)->ArgName("objects")->Arg(500)->Arg(2000)->Arg(8000)->Arg(32000)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_InstantiatePlate(benchmark::State& state) {
     Log::SetEcho(false);
@@ -76,4 +92,5 @@ void BM_InstantiatePlate(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_InstantiatePlate)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

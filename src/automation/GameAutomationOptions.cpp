@@ -9,6 +9,7 @@
 #include "automation/AutoplayBot.h"
 #include "automation/LevelChecker.h"
 #include "automation/LevelOutcome.h"
+#include "automation/ReplayHooks.h"
 #include "automation/Soak.h"
 #include "engine/automation/CommandLineOptions.h"
 #include "engine/core/Engine.h"
@@ -74,6 +75,10 @@ void RegisterAutomationOptions(CLI::App& app, GameAutomationOptions& o) {
 
 std::optional<int> RunGameAutomation(const GameAutomationOptions& game, engine::CommandLineOptions& options,
                                      engine::Engine& world) {
+    InstallReplayHooks();
+    // A replay plays what was recorded, bot taps included; it chooses its
+    // level and scene from the recording.
+    if (!options.replay.empty()) return std::nullopt;
     if (!game.checkLevels.empty()) {
         LevelChecker::Options check;
         if (options.seed) check.seed = *options.seed;

@@ -37,7 +37,8 @@ struct GameAutomationOptions {
 void RegisterAutomationOptions(CLI::App& app, GameAutomationOptions& options);
 
 // Call after the command line is parsed and the scenes are registered, just
-// before the app runs. With --check-levels it runs the level checker and
+// before the app runs. It installs the game's replay hooks; with --replay it
+// does nothing else. With --check-levels it runs the level checker and
 // returns its exit code. Otherwise it prepares the run: --level sets the
 // current level, and --level or --autoplay without --scene starts the
 // breakfast house; --autoplay attaches the bot. A --level that names no

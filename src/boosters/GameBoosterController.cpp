@@ -43,9 +43,14 @@ const CatalogueEntry& Entry(int index) {
     return entries[index];
 }
 
-int Read(const std::string& key, int defaultValue) { return GBM::Get_Int_PreferenceValue(key, defaultValue); }
+// A stock read from the save is never negative nor beyond this.
+constexpr int kMaxStock = GameBoosterController::kMaxStock;
+
+int Read(const std::string& key, int defaultValue) {
+    return GBM::Get_Int_PreferenceValueInRange(key, defaultValue, 0, kMaxStock);
+}
 void Add(const std::string& key, int defaultValue, int change) {
-    GBM::Set_Int_PreferenceValue(key, GBM::Get_Int_PreferenceValue(key, defaultValue) + change);
+    GBM::Add_Int_PreferenceValueInRange(key, defaultValue, change, 0, kMaxStock);
 }
 
 const std::string& Empty() {

@@ -31,6 +31,9 @@ public:
     static constexpr int kComboExtender = 3;
     static constexpr int kNoBurn = 4;
     static constexpr int kBoosterCount = 5;
+    // Every stock reads within 0..kMaxStock (a damaged save), and adding
+    // stops at the ends.
+    static constexpr int kMaxStock = 1'000'000;
 
     // ---- switched on (read by the kitchen and the customers) ----
     // Finished dishes serve themselves.

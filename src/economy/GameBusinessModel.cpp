@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <set>
 
 #include "economy/GameConstentController.h"
 #include "engine/core/Engine.h"
@@ -82,16 +83,49 @@ void GameBusinessModel::Set_String_PreferenceValue(const std::string& preference
     GameProgressSavor::instance->SetString(preferenceName, value);
 }
 
-// ---- progress ----
+// ---- values held in a range ----
 
-int GameBusinessModel::SoftCurrencyCoins() { return Get_Int_PreferenceValue(GCC::TotalCoins, kStartCoins); }
-void GameBusinessModel::SoftCurrencyCoins(int change) {
-    Set_Int_PreferenceValue(GCC::TotalCoins, AddClamped(SoftCurrencyCoins(), change));
+namespace {
+std::set<std::string>& LoggedOutOfRange() {
+    static std::set<std::string> keys;
+    return keys;
+}
+}  // namespace
+
+int GameBusinessModel::Get_Int_PreferenceValueInRange(const std::string& preferenceName, int defaultValue, int lo,
+                                                      int hi) {
+    const int value = Get_Int_PreferenceValue(preferenceName, defaultValue);
+    if (value >= lo && value <= hi) return value;
+    const int clamped = value < lo ? lo : hi;
+    if (LoggedOutOfRange().insert(preferenceName).second)
+        engine::Log::Write("GameBusinessModel: the saved \"" + preferenceName + "\" is " + std::to_string(value) +
+                           ", outside " + std::to_string(lo) + ".." + std::to_string(hi) + "; it counts as " +
+                           std::to_string(clamped));
+    return clamped;
 }
 
-int GameBusinessModel::HardCurrencyGems() { return Get_Int_PreferenceValue(GCC::TotalGems, kStartGems); }
+void GameBusinessModel::Add_Int_PreferenceValueInRange(const std::string& preferenceName, int defaultValue, int change,
+                                                       int lo, int hi) {
+    const int total = AddClamped(Get_Int_PreferenceValueInRange(preferenceName, defaultValue, lo, hi), change);
+    Set_Int_PreferenceValue(preferenceName, total < lo ? lo : (total > hi ? hi : total));
+}
+
+void GameBusinessModel::ResetRangeLogForTests() { LoggedOutOfRange().clear(); }
+
+// ---- progress ----
+
+int GameBusinessModel::SoftCurrencyCoins() {
+    return Get_Int_PreferenceValueInRange(GCC::TotalCoins, kStartCoins, 0, kMaxCurrency);
+}
+void GameBusinessModel::SoftCurrencyCoins(int change) {
+    Add_Int_PreferenceValueInRange(GCC::TotalCoins, kStartCoins, change, 0, kMaxCurrency);
+}
+
+int GameBusinessModel::HardCurrencyGems() {
+    return Get_Int_PreferenceValueInRange(GCC::TotalGems, kStartGems, 0, kMaxCurrency);
+}
 void GameBusinessModel::HardCurrencyGems(int change) {
-    Set_Int_PreferenceValue(GCC::TotalGems, AddClamped(HardCurrencyGems(), change));
+    Add_Int_PreferenceValueInRange(GCC::TotalGems, kStartGems, change, 0, kMaxCurrency);
 }
 
 int GameBusinessModel::TotalLevelNumber() { return Get_Int_PreferenceValue(GCC::MapLevelKey(), kFirstLevel); }
@@ -113,12 +147,13 @@ void GameBusinessModel::TotalKeys(int value) { Set_Int_PreferenceValue(GCC::MapK
 int GameBusinessModel::TableKey() { return Get_Int_PreferenceValue(GCC::TableKeyCountKey(), 0); }
 void GameBusinessModel::TableKey(int value) { Set_Int_PreferenceValue(GCC::TableKeyCountKey(), value); }
 
-int GameBusinessModel::Lives() { return Get_Int_PreferenceValue(LivesKey, kStartLives); }
+int GameBusinessModel::Lives() { return Get_Int_PreferenceValueInRange(LivesKey, kStartLives, 0, kMaxLivesStored); }
 void GameBusinessModel::Lives(int value) { Set_Int_PreferenceValue(LivesKey, value); }
 
 void GameBusinessModel::ReduceEnergy() {
     if (InfiniteEnergyActivated()) return;
-    Lives(Lives() - 1);
+    const int lives = Lives();
+    Lives(lives > 0 ? lives - 1 : 0);
 }
 
 bool GameBusinessModel::InfiniteEnergyActivated() { return GetFlag(UnlimitedEnergyKey); }

@@ -45,6 +45,22 @@ public:
     static std::string Get_String_PreferenceValue(const std::string& preferenceName, const std::string& defaultValue);
     static void Set_String_PreferenceValue(const std::string& preferenceName, const std::string& value);
 
+    // A stored int held within [lo, hi]: a value out of range (a damaged or
+    // edited save) reads as the nearest end, with one log line per key and
+    // run; the store itself is left as it is until the value is next set.
+    static int Get_Int_PreferenceValueInRange(const std::string& preferenceName, int defaultValue, int lo, int hi);
+    // Adds a signed change to the stored value read as above; the total stops
+    // at the ends of the range.
+    static void Add_Int_PreferenceValueInRange(const std::string& preferenceName, int defaultValue, int change, int lo,
+                                               int hi);
+    // Forgets which keys were logged as out of range (tests).
+    static void ResetRangeLogForTests();
+
+    // The ranges of values read from a save. Lives go above 5 only by
+    // rewarded ads, one at a time.
+    static constexpr int kMaxLivesStored = 99;
+    static constexpr int kMaxCurrency = 2147483647;
+
     // Keys of progress values that have no constant in GameConstentController.
     static inline const std::string LivesKey = "currentEnergy";
     static inline const std::string UnlimitedEnergyKey = "UnlimitedEnergyTimeActive";
@@ -53,8 +69,8 @@ public:
     static inline const std::string CupcakeShopStorNoKey = "CupcakeShopStorNo";
 
     // ---- progress ----
-    // Coins; the setter adds the signed change (a total beyond the int range
-    // stops at its end instead of wrapping).
+    // Coins, 0 or more; the setter adds the signed change (the total stops
+    // at 0 and at the int range's end instead of wrapping).
     static int SoftCurrencyCoins();
     static void SoftCurrencyCoins(int change);
     // Gems; the setter adds the signed change, like coins.
@@ -77,7 +93,8 @@ public:
     static void TotalKeys(int value);
     static int TableKey();
     static void TableKey(int value);
-    // Lives; no bound is applied here.
+    // Lives, read within 0..kMaxLivesStored (a life lost at 0 stays 0); the
+    // setter stores the value given.
     static int Lives();
     static void Lives(int value);
     // One life less, unless unlimited energy is on.

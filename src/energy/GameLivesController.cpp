@@ -23,15 +23,10 @@ namespace {
 
 constexpr int64_t kSecond = DateTime::kTicksPerSecond;
 constexpr int64_t kLifeWait = GameLivesController::minutesPerLife * DateTime::kTicksPerMinute;
-// The clock reading reaches the device preferences at most this often (and
-// whenever a stored moment moves or the app loses focus), so the lives clock
-// does not write a file every second.
-constexpr int64_t kPersistEvery = 60 * kSecond;
-
-// The instant of a local time, so that a change of time zone is not taken for
-// a clock set back.
-int64_t UtcTicks(const DateTime& local) {
-    return local.Ticks() - static_cast<int64_t>(local.UtcOffsetMinutes()) * DateTime::kTicksPerMinute;
+// The frame loop's real time, which goes on while the device clock is set back.
+std::optional<double> RealTime() {
+    if (!engine::Engine::HasCurrent()) return std::nullopt;
+    return engine::Engine::Current().GetTime().unscaledTime;
 }
 
 std::string TwoDigits(int64_t value) {
@@ -58,6 +53,25 @@ void DismissEnergyPopUpOf(Screen* screen) {
 }  // namespace
 
 // ---- component ----
+
+GameLivesController::GameLivesController()
+    : lifeClock_(
+          "GameLivesController (lives)",
+          []() -> std::optional<std::string> {
+              if (!DevicePreferences::HasKey(LivesClockLastSeenKey)) return std::nullopt;
+              return DevicePreferences::GetString(LivesClockLastSeenKey, "");
+          },
+          [](const std::string& text) { DevicePreferences::SetString(LivesClockLastSeenKey, text); },
+          RealTime),
+      unlimitedClock_(
+          "GameLivesController (unlimited energy)",
+          []() -> std::optional<std::string> {
+              std::string text = GBM::Get_String_PreferenceValue(UnlimitedEnergyClockLastSeenKey, "");
+              if (text.empty()) return std::nullopt;
+              return text;
+          },
+          [](const std::string& text) { GBM::Set_String_PreferenceValue(UnlimitedEnergyClockLastSeenKey, text); },
+          RealTime) {}
 
 void GameLivesController::OnCreated() { engine::ClaimPersistentSingleton(instance, this); }
 
@@ -90,7 +104,9 @@ void GameLivesController::OnUpdate() {
 }
 
 void GameLivesController::OnFocusChanged(bool hasFocus) {
-    if (!hasFocus && lastSeenUtcTicks_ != kNotSeen) PersistClockReading();
+    if (hasFocus) return;
+    lifeClock_.Persist();
+    if (GBM::InfiniteEnergyActivated()) unlimitedClock_.Persist();
 }
 
 void GameLivesController::RefreshClocks() {
@@ -106,7 +122,7 @@ void GameLivesController::StartMakingEnergy() {
     // At most twice: a refill may leave lives below 5, and then the next wait
     // starts at once.
     for (int pass = 0; pass < 2; ++pass) {
-        const DateTime now = ClockNow();
+        const DateTime now = lifeClock_.Now();
         PublishLives();
         if (GBM::Lives() >= maxLives && !GBM::InfiniteEnergyActivated()) {
             timerOfEnergyFill = "Full";
@@ -118,7 +134,7 @@ void GameLivesController::StartMakingEnergy() {
         }
         if (!DevicePreferences::HasKey(TimeToStartMakingEnergyKey)) {
             DevicePreferences::SetString(TimeToStartMakingEnergyKey, now.AddTicks(kLifeWait).ToRoundTrip());
-            RememberClockReading(now, true);
+            lifeClock_.Persist();
         }
         DateTime due = ReadMoment(DevicePreferences::GetString(TimeToStartMakingEnergyKey), now,
                                   "moment the next life is due");
@@ -128,6 +144,7 @@ void GameLivesController::StartMakingEnergy() {
                                "again from now");
             due = now.AddTicks(kLifeWait);
             DevicePreferences::SetString(TimeToStartMakingEnergyKey, due.ToRoundTrip());
+            lifeClock_.Persist();
             remaining = kLifeWait;
         }
         if (remaining < kSecond) {
@@ -159,7 +176,7 @@ void GameLivesController::ResetEnergyMaker(int min, int sec) {
 // ---- unlimited energy ----
 
 void GameLivesController::StartUnlimitedTimer(int hrs, int min) {
-    const DateTime now = ClockNow();
+    const DateTime now = unlimitedClock_.Now();
     const int64_t grant = static_cast<int64_t>(hrs) * DateTime::kTicksPerHour +
                           static_cast<int64_t>(min) * DateTime::kTicksPerMinute;
     DateTime end;
@@ -169,12 +186,12 @@ void GameLivesController::StartUnlimitedTimer(int hrs, int min) {
         if (hrs > 0 || min > 0) {
             end = end.AddTicks(grant);
             GBM::Set_String_PreferenceValue(UnlimitedEnergyTimeStartKey, end.ToRoundTrip());
-            RememberClockReading(now, true);
+            unlimitedClock_.Persist();
         }
     } else {
         end = now.AddTicks(grant);
         GBM::Set_String_PreferenceValue(UnlimitedEnergyTimeStartKey, end.ToRoundTrip());
-        RememberClockReading(now, true);
+        unlimitedClock_.Persist();
     }
     const int64_t remaining = end.Ticks() - now.Ticks();
     const bool active = remaining >= kSecond;
@@ -220,52 +237,4 @@ DateTime GameLivesController::ReadMoment(const std::string& text, const DateTime
     engine::Log::Write(std::string("GameLivesController: the stored ") + what + " \"" + text +
                        "\" is not a date-time; it counts as now");
     return now;
-}
-
-DateTime GameLivesController::ClockNow() {
-    const DateTime now = engine::Clock::Now();
-    const int64_t nowUtc = UtcTicks(now);
-    if (lastSeenUtcTicks_ == kNotSeen) {
-        // First reading of this run: the last one of the previous run, if any.
-        if (DevicePreferences::HasKey(LivesClockLastSeenKey)) {
-            const std::string text = DevicePreferences::GetString(LivesClockLastSeenKey);
-            DateTime stored;
-            if (DateTime::TryParseRoundTrip(text, stored))
-                lastSeenUtcTicks_ = persistedUtcTicks_ = UtcTicks(stored);
-            else
-                engine::Log::Write("GameLivesController: the stored latest clock reading \"" + text +
-                                   "\" is not a date-time; it is replaced by now");
-        }
-    }
-    if (lastSeenUtcTicks_ == kNotSeen || nowUtc >= lastSeenUtcTicks_) {
-        RememberClockReading(now, false);
-        return now;
-    }
-
-    // The clock went back: move both stored moments back by as much, so the
-    // time left on each stays what it was.
-    const int64_t back = lastSeenUtcTicks_ - nowUtc;
-    DateTime moment;
-    if (DevicePreferences::HasKey(TimeToStartMakingEnergyKey) &&
-        DateTime::TryParseRoundTrip(DevicePreferences::GetString(TimeToStartMakingEnergyKey), moment))
-        DevicePreferences::SetString(TimeToStartMakingEnergyKey, moment.AddTicks(-back).ToRoundTrip());
-    if (GBM::InfiniteEnergyActivated() &&
-        DateTime::TryParseRoundTrip(GBM::Get_String_PreferenceValue(UnlimitedEnergyTimeStartKey, ""), moment))
-        GBM::Set_String_PreferenceValue(UnlimitedEnergyTimeStartKey, moment.AddTicks(-back).ToRoundTrip());
-    engine::Log::Write("GameLivesController: the device clock went back by " + std::to_string(back / kSecond) +
-                       " s; the lives clocks keep the time they had left");
-    RememberClockReading(now, true);
-    return now;
-}
-
-void GameLivesController::RememberClockReading(const DateTime& now, bool persistNow) {
-    lastSeenUtcTicks_ = UtcTicks(now);
-    if (persistNow || persistedUtcTicks_ == kNotSeen || lastSeenUtcTicks_ - persistedUtcTicks_ >= kPersistEvery)
-        PersistClockReading();
-}
-
-void GameLivesController::PersistClockReading() {
-    const DateTime local = DateTime::LocalFromUtcTicks(lastSeenUtcTicks_);
-    DevicePreferences::SetString(LivesClockLastSeenKey, local.ToRoundTrip());
-    persistedUtcTicks_ = lastSeenUtcTicks_;
 }

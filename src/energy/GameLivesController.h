@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/platform/DateTime.h"
+#include "engine/platform/MonotonicClock.h"
 
 // Lives (energy): at most 5, one more every 10 minutes of the device clock,
 // and unlimited energy for a granted time. The manager runs both clocks once
@@ -18,12 +19,17 @@
 // (progress value "UnlimitedEnergyTimeStart"). While the app is closed
 // nothing runs; the next start applies the overdue time once.
 //
-// The device clock is not trusted to run forwards: when it reads earlier than
-// the latest moment the manager has seen, both stored moments move back by
-// the same amount, so a clock set back never adds lives or unlimited energy
-// (it only stops the clocks for the time it was set back). A due moment more
-// than 10 minutes ahead is pulled in to 10 minutes. A stored moment that
-// cannot be read counts as now.
+// Both clocks count in game time (engine::MonotonicClock): the device clock
+// held at the latest reading it has given, one mark for each clock kept next
+// to its stored moment (device preference "LivesClockLastSeen", progress value
+// "UnlimitedEnergyClockLastSeen"). While the device clock reads behind its
+// mark, game time goes on from the mark at the pace of the frame loop's real
+// time, so a clock set back neither gives nor takes anything and a trip back
+// and forth gives only the real time that passed (with the app closed, game
+// time waits at the mark until the clock passes it). Stored moments are
+// never moved. A
+// due moment more than 10 minutes ahead is pulled in to 10 minutes. A stored
+// moment that cannot be read counts as now.
 //
 // Hooks:
 //  OnCreated       the first instance claims `instance` and survives scene
@@ -39,6 +45,8 @@
 class GameLivesController : public engine::Component {
     ENGINE_COMPONENT(GameLivesController)
 public:
+    GameLivesController();
+
     static inline GameLivesController* instance = nullptr;
 
     static constexpr int maxLives = 5;
@@ -53,6 +61,9 @@ public:
     // Device preference: the latest device clock reading, so that a clock set
     // back while the app was closed is noticed too.
     static inline const std::string LivesClockLastSeenKey = "LivesClockLastSeen";
+    // Progress value: the same for the unlimited-energy clock, written with
+    // its end moment.
+    static inline const std::string UnlimitedEnergyClockLastSeenKey = "UnlimitedEnergyClockLastSeen";
 
     // "Full"; the countdown to the next life ("09:59"); or, while unlimited
     // energy is active, its countdown ("01:19:59", or "59:59" under an hour).
@@ -96,18 +107,13 @@ public:
     static std::string UnlimitedCountdownText(int64_t remainingTicks);
 
 private:
-    static constexpr int64_t kNotSeen = INT64_MIN;
-
     engine::Routine ClockRoutine();
-    // The device clock, after the set-back guard has run.
-    engine::DateTime ClockNow();
-    void RememberClockReading(const engine::DateTime& now, bool persistNow);
-    void PersistClockReading();
     // A stored moment, or now (with one log line) when it cannot be read.
     static engine::DateTime ReadMoment(const std::string& text, const engine::DateTime& now, const char* what);
     void PublishLives();
 
     bool running_ = false;
-    int64_t lastSeenUtcTicks_ = kNotSeen;
-    int64_t persistedUtcTicks_ = kNotSeen;
+    // Game time of the life clock and of the unlimited-energy clock.
+    engine::MonotonicClock lifeClock_;
+    engine::MonotonicClock unlimitedClock_;
 };

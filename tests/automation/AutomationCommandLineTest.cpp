@@ -47,6 +47,28 @@ TEST(AutomationCommandLineTest, ALevelStartedFromTheCommandLineSpeaksTheSavedLan
     }
 }
 
+// Values that used to be taken silently (the player's own data folder, an
+// undefined cast of NaN, a wrapped-round seed) end the run with exit 2 and
+// a line that says what is wrong, before anything is read or written.
+TEST(AutomationCommandLineTest, BadValuesAtTheEdgesExitWithTwo) {
+    const struct {
+        const char* args;
+        const char* message;
+    } cases[] = {
+        {"--data-dir ''", "empty path"},
+        {"--seconds nan", "not NaN"},
+        {"--seconds -0.5", "outside"},
+        {"--seed -1", "written in digits"},
+        {"--seed 123456789012345678901234567890", "larger than"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        const binaryrun::Run run = Shell(Binary() + " --headless --scene TestScene " + c.args);
+        EXPECT_EQ(run.exitCode, 2) << run.output;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+    }
+}
+
 TEST(AutomationCommandLineTest, CheckerFailsTheRunWhenASubLevelIsLost) {
     binaryrun::TempFolder data("check");
     const std::string file = data.Write("levels.json", R"({

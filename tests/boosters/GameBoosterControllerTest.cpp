@@ -50,6 +50,19 @@ TEST_F(BoosterTest, StockStartsAsOnAFreshInstallAndTheSettersAddSignedAmounts) {
         c.add(-1);
         EXPECT_EQ(c.read(), c.fresh + 2);
         EXPECT_EQ(GBM::Get_Int_PreferenceValue(c.key, -100), c.fresh + 2);  // stored, under the game's key
+
+        // A damaged save: a negative stock reads as none and is not spent
+        // below it; an absurd one reads as the most a stock holds.
+        GBM::Set_Int_PreferenceValue(c.key, -4);
+        EXPECT_EQ(c.read(), 0);
+        c.add(-1);
+        EXPECT_EQ(GBM::Get_Int_PreferenceValue(c.key, -100), 0);
+        c.add(2);
+        EXPECT_EQ(c.read(), 2);
+        GBM::Set_Int_PreferenceValue(c.key, 2147483647);
+        EXPECT_EQ(c.read(), GBC::kMaxStock);
+        c.add(1);  // no wrap round to a negative stock
+        EXPECT_EQ(c.read(), GBC::kMaxStock);
     }
 }
 

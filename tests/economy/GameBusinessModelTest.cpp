@@ -103,9 +103,9 @@ TEST_F(GameBusinessModelTest, CoinAndGemSettersAddTheSignedChange) {
          "TotalCoins", {-40}, 90},
         {"earn and spend coins", [] { return GBM::SoftCurrencyCoins(); }, [](int v) { GBM::SoftCurrencyCoins(v); },
          "TotalCoins", {25, -5, 0}, 150},
-        // the spending screens check the balance, the setter does not
+        // the spending screens check the balance; the setter stops at 0
         {"overspend coins", [] { return GBM::SoftCurrencyCoins(); }, [](int v) { GBM::SoftCurrencyCoins(v); },
-         "TotalCoins", {-140}, -10},
+         "TotalCoins", {-140}, 0},
         {"grant 5 gems", [] { return GBM::HardCurrencyGems(); }, [](int v) { GBM::HardCurrencyGems(v); },
          "TotalGems", {5}, 15},
         {"spend gems", [] { return GBM::HardCurrencyGems(); }, [](int v) { GBM::HardCurrencyGems(v); },
@@ -149,8 +149,8 @@ TEST_F(GameBusinessModelTest, IntPropertiesStoreUnderTheirKeys) {
         EXPECT_EQ(store->GetInt(c.key, -1), value);
         c.set(value);  // a set replaces, it does not add
         EXPECT_EQ(c.get(), value);
-        store->SetInt(c.key, value + 100);
-        EXPECT_EQ(c.get(), value + 100);
+        store->SetInt(c.key, value + 10);
+        EXPECT_EQ(c.get(), value + 10);
     }
 }
 
@@ -216,6 +216,43 @@ TEST_F(GameBusinessModelTest, MapLevelFollowsTheCurrentMapButIntroLevelStaysOnTh
     EXPECT_EQ(GBM::IntroLevelMap1(), 17);
 }
 
+// A damaged or edited save: lives, coins and gems out of range read as the
+// nearest end (one log line per key), and the next change starts from there.
+TEST_F(GameBusinessModelTest, ValuesOutOfRangeInASaveReadAsTheNearestEnd) {
+    const struct {
+        const char* name;
+        const char* key;
+        int stored;
+        int (*get)();
+        void (*change)();
+        int expected;
+        int afterChange;
+    } cases[] = {
+        {"negative lives", "currentEnergy", -5, [] { return GBM::Lives(); }, [] { GBM::ReduceEnergy(); }, 0, 0},
+        {"lives at the top of int", "currentEnergy", 2147483647, [] { return GBM::Lives(); },
+         [] { GBM::ReduceEnergy(); }, GBM::kMaxLivesStored, GBM::kMaxLivesStored - 1},
+        {"negative coins", "TotalCoins", -1000, [] { return GBM::SoftCurrencyCoins(); },
+         [] { GBM::SoftCurrencyCoins(30); }, 0, 30},
+        {"coins at the bottom of int", "TotalCoins", std::numeric_limits<int>::min(),
+         [] { return GBM::SoftCurrencyCoins(); }, [] { GBM::SoftCurrencyCoins(-1); }, 0, 0},
+        {"negative gems", "TotalGems", -7, [] { return GBM::HardCurrencyGems(); }, [] { GBM::HardCurrencyGems(5); },
+         0, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartOver();
+        GBM::ResetRangeLogForTests();
+        store->SetInt(c.key, c.stored);
+        engine::Log::Capture log;
+        EXPECT_EQ(c.get(), c.expected);
+        EXPECT_EQ(c.get(), c.expected);
+        EXPECT_EQ(log.Count(), 1u) << "one line for the key, not one per read";
+        EXPECT_EQ(store->GetInt(c.key, 0), c.stored) << "reading alone changes nothing";
+        c.change();
+        EXPECT_EQ(store->GetInt(c.key, 0), c.afterChange);
+    }
+}
+
 TEST_F(GameBusinessModelTest, ReduceEnergyTakesOneLifeUnlessEnergyIsUnlimited) {
     const struct {
         int lives;
@@ -224,7 +261,7 @@ TEST_F(GameBusinessModelTest, ReduceEnergyTakesOneLifeUnlessEnergyIsUnlimited) {
     } cases[] = {
         {5, false, 4},
         {1, false, 0},
-        {0, false, -1},  // no lower bound here; the lives screens check first
+        {0, false, 0},  // never below none
         {3, true, 3},
     };
     for (const auto& c : cases) {

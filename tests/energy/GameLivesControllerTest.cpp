@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "energy/LivesFixture.h"
 
@@ -236,38 +238,133 @@ TEST_F(GameLivesControllerTest, WhenUnlimitedEnergyEndsTheLivesShowAgain) {
 
 // ---- the device clock ----
 
-TEST_F(GameLivesControllerTest, AClockSetBackAddsNothing) {
-    struct Case {
-        const char* name;
-        bool whileClosed;
-        double back;
-    };
-    const Case cases[] = {
-        {"a minute, while running", false, 60.0},
-        {"a day, while running", false, 24 * 60 * kMinute},
-        {"three hours, while the app is closed", true, 3 * 60 * kMinute},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+// One thing the player does: wait `seconds` of real time with the app open,
+// set the device clock by `seconds`, close or open the app, or stay away
+// `seconds` of real time with the app closed.
+struct ClockMove {
+    enum Kind { Wait, Jump, Close, Open, Away } kind;
+    double seconds = 0.0;
+};
+ClockMove Wait(double s) { return {ClockMove::Wait, s}; }
+ClockMove Jump(double s) { return {ClockMove::Jump, s}; }
+ClockMove Away(double s) { return {ClockMove::Away, s}; }
+const ClockMove Close{ClockMove::Close};
+const ClockMove Open{ClockMove::Open};
+
+struct ClockTrip {
+    const char* name;
+    int livesAtStart;
+    std::vector<ClockMove> moves;
+    int livesAtEnd;
+};
+
+// What the lives clocks show: lives, the text and both stored moments.
+struct LivesState {
+    int lives;
+    std::string display, lifeDue, unlimitedEnd;
+    bool operator==(const LivesState&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const LivesState& s) {
+    return os << s.lives << " lives, \"" << s.display << "\", due " << s.lifeDue << ", unlimited until "
+              << s.unlimitedEnd;
+}
+
+class ClockTripTest : public LivesTest {
+protected:
+    // Plays the trip from a fresh player; with `honest` the clock jumps are
+    // left out (the clock shows real time throughout).
+    LivesState Play(const ClockTrip& trip, bool honest, bool withUnlimited) {
         StartOver();
-        GBM::Lives(3);
+        GBM::Lives(trip.livesAtStart);
         OpenApp();
-        GameLivesController::instance->StartUnlimitedTimer(0, 20);
-        Seconds(3 * 60);  // 7 minutes to the next life, 17 of unlimited energy
-        if (c.whileClosed) CloseApp();
-        ClockJumps(-c.back);
-        if (c.whileClosed)
-            OpenApp();
-        else
-            Seconds(1);
-        // Time that went back counts as time standing still.
-        EXPECT_EQ(GBM::Lives(), 3);
-        EXPECT_NEAR(SecondsToLifeDue(), 7 * kMinute, 1e-6);
-        EXPECT_NEAR(SecondsOfUnlimitedLeft(), 17 * kMinute, 1e-6);
-        // And the clocks run on from there.
-        Seconds(7 * 60);
-        EXPECT_EQ(GBM::Lives(), 4);
+        if (withUnlimited) GameLivesController::instance->StartUnlimitedTimer(0, 20);
+        for (const ClockMove& move : trip.moves) {
+            switch (move.kind) {
+                case ClockMove::Wait: Seconds(static_cast<int>(move.seconds)); break;
+                case ClockMove::Jump:
+                    if (!honest) ClockJumps(move.seconds);
+                    break;
+                case ClockMove::Close: CloseApp(); break;
+                case ClockMove::Open: OpenApp(); break;
+                case ClockMove::Away:
+                    CloseApp();
+                    ClockJumps(move.seconds);
+                    OpenApp();
+                    break;
+            }
+        }
+        Seconds(1);
+        return {GBM::Lives(), Display(), LifeDue(),
+                GBM::Get_String_PreferenceValue(GameLivesController::UnlimitedEnergyTimeStartKey, "")};
     }
+};
+
+// The trips that granted lives, and a clock left set back: the player must
+// end exactly where the same player with an honest clock ends.
+TEST_F(ClockTripTest, ATripBackAndForthEndsWhereAnHonestClockDoes) {
+    constexpr double kHour = 60 * kMinute, kDay = 24 * kHour;
+    const ClockTrip trips[] = {
+        {"lose every life, back a day, right again a minute later", 0,
+         {Jump(-kDay), Wait(kMinute), Jump(kDay)}, 0},
+        {"the same while the app is closed", 0,
+         {Close, Jump(-kDay), Open, Wait(kMinute), Close, Jump(kDay), Open}, 0},
+        {"back 24 minutes and forward again", 0, {Jump(-24 * kMinute), Wait(1), Jump(24 * kMinute)}, 0},
+        {"an overdue refill, then back 24 minutes and forward again", 1,
+         {Away(22 * kMinute), Wait(5), Jump(-24 * kMinute), Wait(5), Jump(24 * kMinute)}, 4},
+        {"back an hour and left there for 25 minutes", 2, {Jump(-60 * kMinute), Wait(25 * kMinute)}, 4},
+        {"back 5 minutes, 20 minutes pass, right again", 0,
+         {Wait(kMinute), Jump(-5 * kMinute), Wait(20 * kMinute), Jump(5 * kMinute)}, 2},
+        {"back and forth twice", 2,
+         {Jump(-10 * kMinute), Wait(5 * kMinute), Jump(10 * kMinute), Jump(-30 * kMinute), Wait(10 * kMinute),
+          Jump(30 * kMinute)},
+         3},
+    };
+    for (const ClockTrip& trip : trips) {
+        for (bool unlimited : {false, true}) {
+            SCOPED_TRACE(std::string(trip.name) + (unlimited ? ", with 20 minutes of unlimited energy" : ""));
+            const LivesState honest = Play(trip, true, unlimited);
+            const LivesState played = Play(trip, false, unlimited);
+            EXPECT_EQ(played.lives, trip.livesAtEnd);
+            EXPECT_EQ(honest.lives, trip.livesAtEnd);
+            EXPECT_EQ(played, honest);
+        }
+    }
+}
+
+TEST_F(GameLivesControllerTest, AClockSetBackMovesNoStoredMomentAndTakesNothing) {
+    GBM::Lives(3);
+    OpenApp();
+    GameLivesController::instance->StartUnlimitedTimer(0, 20);
+    Seconds(3 * 60);  // 7 minutes to the next life, 17 of unlimited energy
+    const std::string due = LifeDue();
+    const std::string end = GBM::Get_String_PreferenceValue(GameLivesController::UnlimitedEnergyTimeStartKey, "");
+    engine::Log::Capture log;
+    ClockJumps(-3 * 60 * kMinute);
+    Seconds(60);
+    // Three hours back and a minute on: the clocks go on at the pace of real
+    // time; nothing stored moves.
+    EXPECT_EQ(GBM::Lives(), 3);
+    EXPECT_EQ(LifeDue(), due);
+    EXPECT_EQ(GBM::Get_String_PreferenceValue(GameLivesController::UnlimitedEnergyTimeStartKey, ""), end);
+    EXPECT_EQ(Display(), "16:00");
+    EXPECT_TRUE(GBM::InfiniteEnergyActivated());
+    EXPECT_EQ(log.Count(), 2u) << "one line for each clock, not one per second";
+    Seconds(6 * 60);
+    EXPECT_EQ(GBM::Lives(), 4);
+}
+
+TEST_F(GameLivesControllerTest, AClockSetBackWhileClosedStartsFromTheLatestReading) {
+    GBM::Lives(0);
+    OpenApp();
+    Seconds(2 * 60);  // 8 minutes to the next life
+    CloseApp();
+    ClockJumps(-24 * 60 * kMinute);
+    OpenApp();
+    Seconds(1);
+    EXPECT_EQ(GBM::Lives(), 0);
+    EXPECT_EQ(Display(), "07:59");
+    Seconds(8 * 60);
+    EXPECT_EQ(GBM::Lives(), 1);
 }
 
 TEST_F(GameLivesControllerTest, ADueMomentTooFarAheadIsPulledInToTenMinutes) {

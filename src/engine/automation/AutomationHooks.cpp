@@ -6,6 +6,9 @@ void AutomationHooks::Reset() {
     setProgressInt = nullptr;
     setProgressFloat = nullptr;
     setProgressString = nullptr;
+    describeStart = nullptr;
+    applyStart = nullptr;
+    currentLevel = nullptr;
 }
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <CLI/CLI.hpp>
 
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 
 namespace engine {
 
@@ -20,19 +22,74 @@ bool CommandLineOptions::ParseWindowSize(const std::string& text, int& width, in
     return true;
 }
 
+std::string CommandLineOptions::ParseSeed(const std::string& text, uint64_t& seed) {
+    if (text.empty()) return "a seed is a whole number from 0 to 18446744073709551615, not an empty text";
+    for (char c : text)
+        if (c < '0' || c > '9')
+            return "a seed is a whole number from 0 to 18446744073709551615 written in digits, not '" + text + "'";
+    uint64_t value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc::result_out_of_range) return "the seed '" + text + "' is larger than 18446744073709551615";
+    if (error != std::errc() || end != text.data() + text.size()) return "'" + text + "' is not a seed";
+    seed = value;
+    return {};
+}
+
+std::string CommandLineOptions::ParseSeconds(const std::string& text, double& seconds) {
+    const std::string range = "a number of seconds from 0 to 10000000";
+    if (text.empty()) return range + " is needed, not an empty text";
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size()) return range + " is needed, not '" + text + "'";
+    if (std::isnan(value)) return range + " is needed, not NaN";
+    if (!std::isfinite(value) || value < 0.0 || value > kMaxSeconds) return "'" + text + "' is outside " + range;
+    seconds = value;
+    return {};
+}
+
+namespace {
+
+// An option read by `parse` (which gives the empty text on success, else the
+// reason), refused with that reason and stored in `field` when good.
+template <class T>
+void AddParsedOption(CLI::App& app, const std::string& name, const std::string& valueName,
+                     const std::string& help, std::string (*parse)(const std::string&, T&),
+                     std::optional<T>& field) {
+    app.add_option_function<std::string>(
+           name,
+           [&field, parse](const std::string& text) {
+               T value{};
+               if (parse(text, value).empty()) field = value;
+           },
+           help)
+        ->check(CLI::Validator(
+            [parse](std::string& text) {
+                T value{};
+                return parse(text, value);
+            },
+            valueName));
+}
+
+}  // namespace
+
 void CommandLineOptions::Register(CLI::App& app, CommandLineOptions& o) {
     app.add_flag("--headless", o.headless, "Run without a window, as fast as the CPU allows");
     app.add_option("--scene", o.scene, "Scene to start with");
-    app.add_option("--data-dir", o.dataDir, "Folder for the game's own files (saves, preferences)");
-    app.add_option_function<uint64_t>(
-        "--seed", [&o](const uint64_t& seed) { o.seed = seed; }, "Seed of the random numbers");
+    app.add_option("--data-dir", o.dataDir, "Folder for the game's own files (saves, preferences)")
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                return text.empty() ? std::string("the data folder cannot be an empty path (leave the option out "
+                                                  "to use the player's own folder)")
+                                    : std::string();
+            },
+            "DIR"));
+    AddParsedOption<uint64_t>(app, "--seed", "N", "Seed of the random numbers (0 to 18446744073709551615)", ParseSeed,
+                              o.seed);
     app.add_option("--script", o.script, "Scenario file to play (see docs/automation.md)")->check(CLI::ExistingFile);
     app.add_option("--dump", o.dump, "Write a JSON dump of the game to FILE at the end");
     app.add_option("--screenshot", o.screenshot, "Write a PNG of the screen to FILE at the end");
-    app.add_option_function<double>(
-           "--seconds", [&o](const double& s) { o.seconds = s; },
-           "Stop after S seconds of frames at 60 Hz (after the script, if any)")
-        ->check(CLI::Range(0.0, 1e7));
+    AddParsedOption<double>(app, "--seconds", "S", "Stop after S seconds of frames at 60 Hz (after the script, if any)",
+                            ParseSeconds, o.seconds);
     app.add_option_function<std::string>(
            "--window-size",
            [&o](const std::string& text) { ParseWindowSize(text, o.windowWidth, o.windowHeight); },
@@ -44,6 +101,12 @@ void CommandLineOptions::Register(CLI::App& app, CommandLineOptions& o) {
             },
             "WxH"));
     app.add_flag("--fullscreen", o.fullscreen, "Start in full screen (F11 toggles)");
+    CLI::Option* record =
+        app.add_option("--record", o.record, "Record the seed, the start and every input to FILE, for --replay");
+    app.add_option("--replay", o.replay, "Play a recording back headless, frame for frame (see docs/automation.md)")
+        ->check(CLI::ExistingFile)
+        ->excludes(record)
+        ->excludes("--script");
 }
 
 }  // namespace engine

@@ -24,11 +24,20 @@ struct CommandLineOptions {
     int windowWidth = 1280;       // --window-size WxH
     int windowHeight = 720;
     bool fullscreen = false;      // --fullscreen
+    std::string record;           // --record FILE: the run's inputs, for a replay
+    std::string replay;           // --replay FILE: plays a recording back, headless
 
     // Adds the options to `app`, writing into `options` when parsed.
     static void Register(CLI::App& app, CommandLineOptions& options);
     // Reads "1280x720"; false when it is not two positive sizes.
     static bool ParseWindowSize(const std::string& text, int& width, int& height);
+    // A seed: decimal digits only, 0 to 18446744073709551615. The empty
+    // text on success, else what is wrong with `text`.
+    static std::string ParseSeed(const std::string& text, uint64_t& seed);
+    // Seconds of frames: a finite number from 0 to 10,000,000. The empty
+    // text on success, else what is wrong with `text`.
+    static std::string ParseSeconds(const std::string& text, double& seconds);
+    static constexpr double kMaxSeconds = 1e7;
 };
 
 }  // namespace engine

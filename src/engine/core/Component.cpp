@@ -9,7 +9,10 @@ namespace engine {
 // belongs to no object yet and has not been created, enabled or started.
 Component::Component(const Component& other) : EngineObject(other), enabled(other.enabled) {}
 
-Component::~Component() = default;
+Component::~Component() {
+    // Normally taken off when destroyed; this covers components freed with a scene root.
+    if (listedIn_) listedIn_->ForgetUpdater(*this);
+}
 
 void Component::SetEnabled(bool value) {
     if (enabled == value) return;

@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -9,19 +11,26 @@
 
 namespace engine {
 
+class Engine;
 class SceneObject;
 class Routine;
 struct RoutineHandle;
 
 // Every concrete component class names itself with this macro; it gives the
 // engine a way to copy the component (field by field, through the copy
-// constructor) and a type name for dumps.
+// constructor), a type name for dumps, and whether the class has an OnUpdate
+// of its own or inherited (components without one cost nothing per frame).
+// A subclass that lacks the macro is taken to update.
 #define ENGINE_COMPONENT(ClassName)                                                      \
 public:                                                                                  \
     std::unique_ptr<::engine::Component> Clone() const override {                        \
         return std::make_unique<ClassName>(*this);                                      \
     }                                                                                    \
     const char* TypeName() const override { return #ClassName; }                         \
+    bool HasUpdateHook() const override {                                                \
+        return typeid(*this) != typeid(ClassName) ||                                     \
+               !std::is_same_v<decltype(&ClassName::OnUpdate), void (::engine::Component::*)()>; \
+    }                                                                                    \
                                                                                          \
 private:
 
@@ -59,6 +68,9 @@ public:
 
     virtual std::unique_ptr<Component> Clone() const = 0;
     virtual const char* TypeName() const = 0;
+    // False when OnUpdate is the empty one of this base class: the frame then
+    // never visits the component. ENGINE_COMPONENT answers it per class.
+    virtual bool HasUpdateHook() const { return true; }
 
     virtual void OnCreated() {}
     virtual void OnEnabled() {}
@@ -92,6 +104,9 @@ public:
     SceneObject* Owner() const { return owner_; }
     SceneObject& Object() const { return *owner_; }
 
+    // Change it with SetEnabled: that runs OnEnabled/OnDisabled and tells the
+    // frame. A direct write is seen by the frame only while the component is
+    // on its lists (it skips a component whose flag is cleared).
     bool enabled = true;
     void SetEnabled(bool value);
     bool IsActiveAndEnabled() const;
@@ -115,6 +130,13 @@ private:
     bool started_ = false;
     bool hookEnabled_ = false;  // the last OnEnabled/OnDisabled hook called
     bool destroyRequested_ = false;
+    // The frame's book-keeping (see Engine): the engine whose update list
+    // holds this component, its slot there, whether it still waits to be
+    // sorted in, and whether it waits for its first run.
+    Engine* listedIn_ = nullptr;
+    size_t listSlot_ = 0;
+    bool joining_ = false;
+    bool queuedFirstRun_ = false;
 };
 
 }  // namespace engine

@@ -9,16 +9,23 @@ namespace engine {
 
 namespace {
 Engine* currentEngine = nullptr;
+// Every engine alive, oldest first.
+std::vector<Engine*>& LiveEngines() {
+    static std::vector<Engine*> engines;
+    return engines;
+}
 constexpr float kDragThreshold = 12.0f;
 }  // namespace
 
-Engine::Engine() : previous_(currentEngine), persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) {
+Engine::Engine() : persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) {
+    persistent_->engine_ = this;
+    LiveEngines().push_back(this);
     currentEngine = this;
 }
 
 Engine::~Engine() {
-    // Destroy everything with its hooks while this engine is still current.
-    Engine* before = currentEngine;
+    // Destroy everything with its hooks while this engine is current.
+    Engine* const before = currentEngine;
     currentEngine = this;
     UnloadAllScenes();
     for (size_t i = 0; i < persistent_->Root().ChildCount(); ++i) Destroy(persistent_->Root().Child(i));
@@ -28,7 +35,15 @@ Engine::~Engine() {
     tweens_.KillAll();
     scenes_.clear();
     persistent_.reset();
-    currentEngine = before == this ? previous_ : before;
+    // The engine that was current stays current when it is still alive;
+    // otherwise the youngest engine left is.
+    auto& live = LiveEngines();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+    if (before != this && std::find(live.begin(), live.end(), before) != live.end()) {
+        currentEngine = before;
+    } else {
+        currentEngine = live.empty() ? nullptr : live.back();
+    }
 }
 
 Engine& Engine::Current() { return *currentEngine; }
@@ -72,22 +87,31 @@ void Engine::RunFor(float seconds, float frameSeconds) {
     for (int i = 0; i < frames && !quitRequested_; ++i) Step(frameSeconds);
 }
 
-void Engine::CollectActive(SceneObject& object, std::vector<Component*>& out) const {
-    if (!object.activeSelf_ || object.destroyRequested_) return;
-    for (const auto& c : object.components_)
-        if (c->enabled && c->created_ && !c->destroyRequested_) out.push_back(c.get());
-    for (size_t i = 0; i < object.children_.size(); ++i) CollectActive(*object.children_[i], out);
-}
-
 void Engine::RunFirstRuns() {
     // Components created by a first run get theirs in the same frame.
-    for (int pass = 0; pass < 16; ++pass) {
-        updateList_.clear();
-        ForEachRoot([this](SceneObject& root) { CollectActive(root, updateList_); });
+    for (int pass = 0; pass < 16 && !firstRunQueue_.empty(); ++pass) {
+        firstRunScratch_.clear();
+        firstRunScratch_.swap(firstRunQueue_);
+        std::vector<Component*> due;
+        for (const auto& ref : firstRunScratch_) {
+            Component* c = ref.Get();
+            if (c == nullptr) continue;
+            if (!c->started_ && c->created_ && c->IsActiveAndEnabled() && HostOf(c->owner_) == this) {
+                c->queuedFirstRun_ = false;
+                due.push_back(c);
+            } else if (!c->started_ && c->created_ && !c->enabled && !c->destroyRequested_ && c->owner_ &&
+                       c->owner_->activeInHierarchy_) {
+                // Disabled on an active object: it runs first once enabled,
+                // however its flag is set again.
+                firstRunQueue_.push_back(ref);
+            } else {
+                c->queuedFirstRun_ = false;  // it queues again when it becomes active
+            }
+        }
+        if (due.empty()) break;
+        std::sort(due.begin(), due.end(), [this](const Component* a, const Component* b) { return UpdatesBefore(a, b); });
+        std::vector<Ref<Component>> pending(due.begin(), due.end());
         bool any = false;
-        std::vector<Ref<Component>> pending;
-        for (Component* c : updateList_)
-            if (!c->started_) pending.emplace_back(c);
         for (auto& ref : pending) {
             Component* c = ref.Get();
             if (!c || c->started_ || !c->IsActiveAndEnabled()) continue;
@@ -100,16 +124,145 @@ void Engine::RunFirstRuns() {
 }
 
 void Engine::RunUpdates() {
-    updateList_.clear();
-    ForEachRoot([this](SceneObject& root) { CollectActive(root, updateList_); });
+    SettleUpdaters();
     // Destruction is deferred to the end of the frame, so the pointers stay valid.
+    frameUpdaters_.clear();
+    for (Component* c : updaters_)
+        if (c != nullptr) frameUpdaters_.push_back(c);
     std::vector<Component*> list;
-    list.swap(updateList_);
+    list.swap(frameUpdaters_);
     for (Component* c : list) {
         if (!c->started_ || !c->IsActiveAndEnabled()) continue;
         c->OnUpdate();
     }
-    list.swap(updateList_);
+    list.swap(frameUpdaters_);
+}
+
+// ---------------------------------------------------------------------------
+// The frame lists
+
+size_t Engine::UpdatingCount() const {
+    return updaters_.size() - updaterGaps_ +
+           static_cast<size_t>(std::count_if(joining_.begin(), joining_.end(), [](const Component* c) { return c; }));
+}
+
+Engine* Engine::HostOf(const SceneObject* object) {
+    const SceneObject* top = nullptr;
+    for (const SceneObject* o = object; o; o = o->parent_) {
+        if (o->destroyRequested_) return nullptr;
+        top = o;
+    }
+    return top && top->sceneOfRoot_ ? top->sceneOfRoot_->engine_ : nullptr;
+}
+
+void Engine::Track(Component& c) {
+    Engine* host = c.created_ && !c.destroyRequested_ && c.owner_ ? HostOf(c.owner_) : nullptr;
+    const bool inActiveTree = host != nullptr && c.owner_->activeInHierarchy_;
+    const bool updates = inActiveTree && c.enabled;
+    if (c.listedIn_ && (!updates || c.listedIn_ != host)) c.listedIn_->ForgetUpdater(c);
+    if (updates && c.listedIn_ == nullptr && c.HasUpdateHook()) host->JoinUpdaters(c);
+    if (inActiveTree && !c.started_ && !c.queuedFirstRun_) {
+        c.queuedFirstRun_ = true;
+        host->firstRunQueue_.emplace_back(&c);
+    }
+}
+
+void Engine::TrackSubtree(SceneObject& subtreeRoot) {
+    subtreeRoot.Walk([](SceneObject& o) {
+        for (const auto& c : o.components_) Track(*c);
+    });
+}
+
+void Engine::OnSubtreeMoved(SceneObject& subtreeRoot) {
+    subtreeRoot.Walk([](SceneObject& o) {
+        for (const auto& c : o.components_) {
+            Engine* engine = c->listedIn_;
+            if (engine == nullptr || c->joining_) continue;
+            engine->ForgetUpdater(*c);
+            engine->JoinUpdaters(*c);
+        }
+    });
+}
+
+void Engine::JoinUpdaters(Component& c) {
+    c.listedIn_ = this;
+    c.joining_ = true;
+    c.listSlot_ = joining_.size();
+    joining_.push_back(&c);
+}
+
+void Engine::ForgetUpdater(Component& c) {
+    if (c.listedIn_ != this) return;
+    auto& list = c.joining_ ? joining_ : updaters_;
+    if (c.listSlot_ < list.size() && list[c.listSlot_] == &c) {
+        list[c.listSlot_] = nullptr;
+        if (!c.joining_) ++updaterGaps_;
+    }
+    c.listedIn_ = nullptr;
+    c.joining_ = false;
+}
+
+void Engine::SettleUpdaters() {
+    joiningSorted_.clear();
+    for (Component* c : joining_)
+        if (c != nullptr) joiningSorted_.push_back(c);
+    joining_.clear();
+    if (joiningSorted_.empty() && updaterGaps_ * 2 <= updaters_.size()) return;
+    auto before = [this](const Component* a, const Component* b) { return UpdatesBefore(a, b); };
+    std::sort(joiningSorted_.begin(), joiningSorted_.end(), before);
+    updaters_.erase(std::remove(updaters_.begin(), updaters_.end(), nullptr), updaters_.end());
+    updaterGaps_ = 0;
+    // Each newcomer goes after everything that comes before it: a binary search
+    // each, so the cost follows the newcomers, not the list.
+    std::vector<Component*> merged;
+    merged.reserve(updaters_.size() + joiningSorted_.size());
+    auto from = updaters_.begin();
+    for (Component* c : joiningSorted_) {
+        auto at = std::upper_bound(from, updaters_.end(), c, before);
+        merged.insert(merged.end(), from, at);
+        merged.push_back(c);
+        from = at;
+    }
+    merged.insert(merged.end(), from, updaters_.end());
+    updaters_.swap(merged);
+    for (size_t i = 0; i < updaters_.size(); ++i) {
+        updaters_[i]->listSlot_ = i;
+        updaters_[i]->joining_ = false;
+    }
+}
+
+size_t Engine::SceneRank(const SceneObject& root) const {
+    if (persistent_ && root.sceneOfRoot_ == persistent_.get()) return scenes_.size();
+    for (size_t i = 0; i < scenes_.size(); ++i)
+        if (scenes_[i].get() == root.sceneOfRoot_) return i;
+    return scenes_.size() + 1;
+}
+
+bool Engine::ObjectBefore(const SceneObject* a, const SceneObject* b) const {
+    if (a == b) return false;
+    size_t depthA = 0, depthB = 0;
+    for (const SceneObject* o = a->parent_; o; o = o->parent_) ++depthA;
+    for (const SceneObject* o = b->parent_; o; o = o->parent_) ++depthB;
+    const SceneObject* x = a;
+    const SceneObject* y = b;
+    for (; depthA > depthB; --depthA) x = x->parent_;
+    for (; depthB > depthA; --depthB) y = y->parent_;
+    if (x == y) return x == a;  // an ancestor comes before its descendants
+    while (x->parent_ != y->parent_) {
+        x = x->parent_;
+        y = y->parent_;
+    }
+    if (x->parent_ == nullptr) return SceneRank(*x) < SceneRank(*y);
+    return x->siblingIndex_ < y->siblingIndex_;
+}
+
+bool Engine::UpdatesBefore(const Component* a, const Component* b) const {
+    if (a->owner_ != b->owner_) return ObjectBefore(a->owner_, b->owner_);
+    for (const auto& c : a->owner_->components_) {
+        if (c.get() == a) return a != b;
+        if (c.get() == b) return false;
+    }
+    return false;
 }
 
 void Engine::AddFrameEndCallback(std::function<void()> callback) { frameEndCallbacks_.push_back(std::move(callback)); }
@@ -152,6 +305,7 @@ void Engine::OnComponentAttached(Component* component) {
 }
 
 void Engine::RefreshEnabledState(Component& c) {
+    Track(c);
     if (!c.created_) return;
     const bool shouldBeEnabled = c.IsActiveAndEnabled();
     if (shouldBeEnabled == c.hookEnabled_) return;
@@ -183,13 +337,13 @@ SceneObject* Engine::CreateObject(const std::string& name, SceneObject* parent) 
         if (scene == nullptr) {
             scenes_.push_back(std::make_unique<Scene>("Untitled"));
             scene = scenes_.back().get();
+            scene->engine_ = this;
         }
         parent = &scene->Root();
     }
     auto object = std::make_unique<SceneObject>(name);
     SceneObject* raw = object.get();
-    raw->parent_ = parent;
-    parent->children_.push_back(std::move(object));
+    parent->AdoptChild(std::move(object));
     return raw;
 }
 
@@ -235,9 +389,7 @@ SceneObject* Engine::Instantiate(const SceneObject* original, SceneObject* paren
         }
         for (const auto& child : source.children_) {
             if (child->destroyRequested_) continue;
-            auto childCopy = copyTree(*child);
-            childCopy->parent_ = copy.get();
-            copy->children_.push_back(std::move(childCopy));
+            copy->AdoptChild(copyTree(*child));
         }
         return copy;
     };
@@ -253,8 +405,7 @@ SceneObject* Engine::Instantiate(const SceneObject* original, SceneObject* paren
 
     SceneObject* raw = root.get();
     const Vec2 world = original->WorldPosition();
-    raw->parent_ = parent;
-    parent->children_.push_back(std::move(root));
+    parent->AdoptChild(std::move(root));
     if (parent != original->Parent()) {
         // A copy placed under another parent keeps the original's world position.
         raw->SetWorldPosition(world);
@@ -275,7 +426,10 @@ void Engine::Destroy(SceneObject* object) {
     }
     object->Walk([](SceneObject& o) {
         o.destroyRequested_ = true;
-        for (auto& c : o.components_) c->destroyRequested_ = true;
+        for (auto& c : o.components_) {
+            c->destroyRequested_ = true;
+            if (c->listedIn_) c->listedIn_->ForgetUpdater(*c);
+        }
     });
     destroyQueue_.emplace_back(object);
 }
@@ -283,6 +437,7 @@ void Engine::Destroy(SceneObject* object) {
 void Engine::Destroy(Component* component) {
     if (component == nullptr || component->destroyRequested_) return;
     component->destroyRequested_ = true;
+    if (component->listedIn_) component->listedIn_->ForgetUpdater(*component);
     componentDestroyQueue_.emplace_back(component);
 }
 
@@ -353,8 +508,9 @@ void Engine::MakePersistent(SceneObject* object) {
     while (top->parent_ && top->parent_->parent_) top = top->parent_;
     std::unique_ptr<SceneObject> owned = top->parent_->DetachChild(top);
     if (!owned) return;
-    owned->parent_ = &persistent_->Root();
-    persistent_->Root().children_.push_back(std::move(owned));
+    persistent_->Root().AdoptChild(std::move(owned));
+    OnSubtreeMoved(*top);
+    TrackSubtree(*top);
 }
 
 SceneObject* Engine::Find(std::string_view path) const {
@@ -443,6 +599,7 @@ Scene* Engine::BuildScene(const std::string& name) {
     if (it == registry_.end()) return nullptr;
     scenes_.push_back(std::make_unique<Scene>(name));
     Scene* scene = scenes_.back().get();
+    scene->engine_ = this;
     Scene* previousBuild = building_;
     building_ = scene;
     BeginHookBatch();
@@ -560,6 +717,7 @@ SceneObject* Engine::HandlerFor(SceneObject* hit) const {
 }
 
 void Engine::PointerDown(Vec2 world) {
+    NotifyInput({InputEvent::Kind::Down, world});
     pointerDown_ = true;
     pointerPresent_ = true;
     hoverKnown_ = false;
@@ -584,6 +742,7 @@ void Engine::PointerDown(Vec2 world) {
 }
 
 void Engine::PointerMove(Vec2 world) {
+    NotifyInput({InputEvent::Kind::Move, world});
     pointerPresent_ = true;
     hoverKnown_ = false;
     const Vec2 delta = world - lastPointer_;
@@ -604,6 +763,7 @@ void Engine::PointerMove(Vec2 world) {
 
 void Engine::PointerUp(Vec2 world) {
     if (!pointerDown_) return;
+    NotifyInput({InputEvent::Kind::Up, world});
     pointerDown_ = false;
     lastPointer_ = world;
     hoverKnown_ = false;
@@ -641,6 +801,11 @@ bool Engine::TapObject(const SceneObject* object) {
 // Focus
 
 void Engine::SetFocus(bool hasFocus) {
+    if (!quitting_) {
+        InputEvent event{InputEvent::Kind::Focus};
+        event.focus = hasFocus;
+        NotifyInput(event);
+    }
     hasFocus_ = hasFocus;
     std::vector<Ref<Component>> all;
     ForEachRoot([&all](SceneObject& root) {
@@ -654,7 +819,10 @@ void Engine::SetFocus(bool hasFocus) {
 
 void Engine::Quit() {
     if (quitRequested_) return;
+    NotifyInput({InputEvent::Kind::Quit});
+    quitting_ = true;
     SetFocus(false);
+    quitting_ = false;
     quitRequested_ = true;
 }
 

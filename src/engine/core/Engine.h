@@ -17,7 +17,16 @@ namespace engine {
 
 // The world: scenes and their objects, the frame loop, time, routines,
 // tweens and the pointer input path. One engine is current at a time
-// (tests make a fresh one per case); game code reaches it through Current().
+// (tests make a fresh one per case); game code reaches it through Current():
+// the most recently made engine that is still alive (engines may die in any
+// order), or, while an engine is being destroyed, that engine.
+//
+// The frame visits only the active work: the engine keeps, as objects are
+// activated, deactivated, created, destroyed and moved and components enabled
+// and disabled, the components waiting for their first run and the list of
+// active-and-enabled components that have an OnUpdate, in tree order. Nothing
+// walks the tree per frame; inactive subtrees and components without an
+// OnUpdate cost nothing.
 //
 // One frame (Step):
 //   1. time advances (scaled by timeScale)
@@ -146,6 +155,22 @@ public:
     // a component claimed it.
     bool SendAction(InputAction action);
 
+    // --- watching the input (recordings for replays) ----------------------
+    // Every input that reaches the engine, as it arrives: a press, a move, a
+    // release while pressed, the pointer leaving, a wheel turn, a key, a
+    // change of focus, quitting. A tap is a press and a release. The focus
+    // loss that quitting gives is part of the quit.
+    struct InputEvent {
+        enum class Kind { Down, Move, Up, Leave, Wheel, KeyDown, Focus, Quit };
+        Kind kind = Kind::Down;
+        Vec2 point;         // Down, Move, Up, Wheel: world coordinates
+        Vec2 notches;       // Wheel
+        Key key = Key::Escape;  // KeyDown
+        bool focus = true;  // Focus
+    };
+    // One observer at a time; an empty function removes it.
+    void SetInputObserver(std::function<void(const InputEvent&)> observer) { inputObserver_ = std::move(observer); }
+
     // --- focus and quitting ----------------------------------------------
     void SetFocus(bool hasFocus);
     bool HasFocus() const { return hasFocus_; }
@@ -157,16 +182,36 @@ public:
     RoutineScheduler& Routines() { return routines_; }
     TweenManager& TweenEngine() { return tweens_; }
     void AddFrameEndCallback(std::function<void()> callback);
+    // How many components the frame updates (active, enabled, with an OnUpdate).
+    size_t UpdatingCount() const;
     RoutineHandle StartRoutine(Component* owner, Routine routine);
 
     // Engine internals used by SceneObject and Component.
     void OnComponentAttached(Component* component);
     void RefreshEnabledState(SceneObject& subtreeRoot);
     void RefreshEnabledState(Component& component);
+    // Puts the component on (or takes it off) the frame lists of the engine
+    // whose scene holds its object, after any change of its state.
+    static void Track(Component& component);
+    // The subtree changed place in the tree: its listed components are sorted in again.
+    static void OnSubtreeMoved(SceneObject& subtreeRoot);
+    void ForgetUpdater(Component& component);
 
 private:
     void RunFirstRuns();
     void RunUpdates();
+    // The engine whose scene holds `object`, or null (a tree made by hand, or
+    // one inside a destroyed object).
+    static Engine* HostOf(const SceneObject* object);
+    void JoinUpdaters(Component& component);
+    // Sorts the components that joined into the update list; drops the gaps.
+    void SettleUpdaters();
+    // Tree order: scenes in load order, then the persistent root; parents
+    // before children, siblings in order, components in order of addition.
+    bool UpdatesBefore(const Component* a, const Component* b) const;
+    bool ObjectBefore(const SceneObject* a, const SceneObject* b) const;
+    size_t SceneRank(const SceneObject& root) const;
+    void TrackSubtree(SceneObject& subtreeRoot);
     void ProcessDestroyQueue();
     void ProcessSceneRequests();
     void DestroyNow(SceneObject* object);
@@ -175,9 +220,7 @@ private:
     Scene* BuildScene(const std::string& name);
     void UnloadAllScenes();
     SceneObject* HandlerFor(SceneObject* hit) const;
-    void CollectActive(SceneObject& object, std::vector<Component*>& out) const;
 
-    Engine* previous_ = nullptr;
     Time time_;
     double fixedAccumulator_ = 0.0;
     RoutineScheduler routines_;
@@ -195,7 +238,17 @@ private:
     int hookBatchDepth_ = 0;
     std::vector<Ref<Component>> batchedComponents_;
     std::vector<std::function<void()>> frameEndCallbacks_;
-    std::vector<Component*> updateList_;
+    // The frame lists. updaters_ is in tree order with null gaps left by
+    // components that stopped; joining_ holds the ones that started since it
+    // was last settled; frameUpdaters_ is the copy a frame walks (what joins or
+    // moves during the updates counts from the next frame).
+    std::vector<Component*> updaters_;
+    std::vector<Component*> joining_;
+    std::vector<Component*> frameUpdaters_;
+    std::vector<Component*> joiningSorted_;
+    size_t updaterGaps_ = 0;
+    std::vector<Ref<Component>> firstRunQueue_;
+    std::vector<Ref<Component>> firstRunScratch_;
     // pointer state
     Ref<SceneObject> pressHandler_;
     Ref<Component> dragTarget_;
@@ -209,6 +262,11 @@ private:
     bool hoverKnown_ = false;
     bool hasFocus_ = true;
     bool quitRequested_ = false;
+    bool quitting_ = false;
+    std::function<void(const InputEvent&)> inputObserver_;
+    void NotifyInput(const InputEvent& event) {
+        if (inputObserver_) inputObserver_(event);
+    }
 };
 
 // Lets builders wire a tree before any of its hooks run.

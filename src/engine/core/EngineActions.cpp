@@ -37,7 +37,12 @@ bool AskTopmostFirst(SceneObject& object, InputAction action, bool& claimed) {
 
 }  // namespace
 
-bool Engine::KeyDown(Key key) { return SendAction(ActionForKey(key)); }
+bool Engine::KeyDown(Key key) {
+    InputEvent event{InputEvent::Kind::KeyDown};
+    event.key = key;
+    NotifyInput(event);
+    return SendAction(ActionForKey(key));
+}
 
 bool Engine::SendAction(InputAction action) {
     std::vector<SceneObject*> roots;
@@ -49,6 +54,9 @@ bool Engine::SendAction(InputAction action) {
 }
 
 bool Engine::Wheel(Vec2 world, Vec2 notches) {
+    InputEvent event{InputEvent::Kind::Wheel, world};
+    event.notches = notches;
+    NotifyInput(event);
     SceneObject* hit = HitTest(world);
     if (hit == nullptr) return false;
     for (const auto& c : hit->Components())
@@ -63,6 +71,7 @@ bool Engine::Wheel(Vec2 world, Vec2 notches) {
 }
 
 void Engine::PointerLeave() {
+    NotifyInput({InputEvent::Kind::Leave});
     pointerPresent_ = false;
     hovered_ = nullptr;
     hoverKnown_ = false;

@@ -218,10 +218,10 @@ void RoutineScheduler::RunEndOfFrame(double scaledNow, double realNow) {
 void RoutineScheduler::Sweep() {
     // Destroying a frame can run destructors that start or stop routines, so
     // take the dead states out of the list before letting them go.
+    auto isDead = [](const auto& s) { return (s->stopped || s->finished) && !s->running; };
+    if (std::none_of(states_.begin(), states_.end(), isDead)) return;  // most frames
     std::vector<std::unique_ptr<RoutineState>> dead;
-    auto it = std::stable_partition(states_.begin(), states_.end(), [](const auto& s) {
-        return !((s->stopped || s->finished) && !s->running);
-    });
+    auto it = std::stable_partition(states_.begin(), states_.end(), [&isDead](const auto& s) { return !isDead(s); });
     for (auto d = it; d != states_.end(); ++d) dead.push_back(std::move(*d));
     states_.erase(it, states_.end());
     dead.clear();

@@ -5,6 +5,7 @@
 
 namespace engine {
 
+class Engine;
 class SceneObject;
 
 // A loaded scene: a name and a root whose children are the scene's objects.
@@ -20,8 +21,10 @@ public:
     SceneObject& Root() const { return *root_; }
 
 private:
+    friend class Engine;
     std::string name_;
     std::unique_ptr<SceneObject> root_;
+    Engine* engine_ = nullptr;  // the engine that loaded it; none for a scene made by hand
 };
 
 // What a scene builder is: it fills a fresh scene with objects.

@@ -19,7 +19,8 @@ SceneObject::SceneObject(const SceneObject& other)
       size(other.size),
       pivot(other.pivot),
       anchor(other.anchor),
-      activeSelf_(other.activeSelf_) {}
+      activeSelf_(other.activeSelf_),
+      activeInHierarchy_(other.activeSelf_) {}
 
 SceneObject::~SceneObject() {
     // Components go first: they may still look at their children while dying.
@@ -34,13 +35,35 @@ void SceneObject::AttachComponent(std::unique_ptr<Component> component) {
     if (Engine::HasCurrent()) Engine::Current().OnComponentAttached(raw);
 }
 
+void SceneObject::AdoptChild(std::unique_ptr<SceneObject> child) {
+    SceneObject* raw = child.get();
+    raw->parent_ = this;
+    raw->siblingIndex_ = children_.size();
+    children_.push_back(std::move(child));
+    raw->SyncActiveInHierarchy();
+}
+
 std::unique_ptr<SceneObject> SceneObject::DetachChild(SceneObject* child) {
-    auto it = std::find_if(children_.begin(), children_.end(), [child](const auto& c) { return c.get() == child; });
-    if (it == children_.end()) return nullptr;
-    std::unique_ptr<SceneObject> owned = std::move(*it);
-    children_.erase(it);
+    if (child == nullptr || child->parent_ != this) return nullptr;
+    const size_t index = child->siblingIndex_;
+    if (index >= children_.size() || children_[index].get() != child) return nullptr;
+    std::unique_ptr<SceneObject> owned = std::move(children_[index]);
+    children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
+    RenumberChildren(index, children_.size());
     owned->parent_ = nullptr;
+    owned->siblingIndex_ = 0;
     return owned;
+}
+
+void SceneObject::RenumberChildren(size_t from, size_t to) {
+    for (size_t i = from; i < to && i < children_.size(); ++i) children_[i]->siblingIndex_ = i;
+}
+
+void SceneObject::SyncActiveInHierarchy() {
+    const bool active = activeSelf_ && (parent_ == nullptr || parent_->activeInHierarchy_);
+    if (active == activeInHierarchy_) return;  // nothing below changes either
+    activeInHierarchy_ = active;
+    for (const auto& child : children_) child->SyncActiveInHierarchy();
 }
 
 bool SceneObject::IsDescendantOf(const SceneObject* ancestor) const {
@@ -79,23 +102,15 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPosition) {
     const Vec2 worldScale = WorldScale();
     std::unique_ptr<SceneObject> self = parent_->DetachChild(this);
     if (!self) return;
-    parent_ = newParent;
-    newParent->children_.push_back(std::move(self));
+    newParent->AdoptChild(std::move(self));
     if (keepWorldPosition) {
         const Vec2 parentScale = newParent->WorldScale();
         localScale = {parentScale.x != 0 ? worldScale.x / parentScale.x : worldScale.x,
                       parentScale.y != 0 ? worldScale.y / parentScale.y : worldScale.y};
         SetWorldPosition(world);
     }
+    Engine::OnSubtreeMoved(*this);
     if (Engine::HasCurrent()) Engine::Current().RefreshEnabledState(*this);
-}
-
-int SceneObject::SiblingIndex() const {
-    if (!parent_) return 0;
-    const auto& siblings = parent_->children_;
-    for (size_t i = 0; i < siblings.size(); ++i)
-        if (siblings[i].get() == this) return static_cast<int>(i);
-    return 0;
 }
 
 void SceneObject::SetSiblingIndex(int index) {
@@ -107,6 +122,9 @@ void SceneObject::SetSiblingIndex(int index) {
     std::unique_ptr<SceneObject> self = std::move(siblings[current]);
     siblings.erase(siblings.begin() + current);
     siblings.insert(siblings.begin() + index, std::move(self));
+    parent_->RenumberChildren(static_cast<size_t>(std::min(index, current)),
+                              static_cast<size_t>(std::max(index, current)) + 1);
+    Engine::OnSubtreeMoved(*this);
 }
 
 void SceneObject::SetAsLastSibling() {
@@ -138,15 +156,10 @@ std::string SceneObject::Path() const {
     return parent_->Path() + "/" + name;
 }
 
-bool SceneObject::ActiveInHierarchy() const {
-    for (const SceneObject* o = this; o; o = o->parent_)
-        if (!o->activeSelf_) return false;
-    return true;
-}
-
 void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    SyncActiveInHierarchy();
     if (Engine::HasCurrent()) Engine::Current().RefreshEnabledState(*this);
 }
 

@@ -35,7 +35,7 @@ public:
     // Moves this object under a new parent as its last child. With
     // keepWorldPosition the world position stays where it was.
     void SetParent(SceneObject* newParent, bool keepWorldPosition = true);
-    int SiblingIndex() const;
+    int SiblingIndex() const { return static_cast<int>(siblingIndex_); }
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
@@ -48,7 +48,7 @@ public:
 
     // --- activity --------------------------------------------------------
     bool ActiveSelf() const { return activeSelf_; }
-    bool ActiveInHierarchy() const;
+    bool ActiveInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
     // --- transform -------------------------------------------------------
@@ -128,13 +128,22 @@ private:
         for (auto* c : GetComponents<T>()) out.push_back(c);
         for (const auto& child : children_) child->CollectInChildren<T>(out, includeInactive);
     }
+    // Takes `child` as the last child. Its activity in the hierarchy follows its new parent.
+    void AdoptChild(std::unique_ptr<SceneObject> child);
+    // Leaves the child parentless; its cached activity is brought up to date by whoever adopts it.
     std::unique_ptr<SceneObject> DetachChild(SceneObject* child);
+    void RenumberChildren(size_t from, size_t to);
+    // Brings the cached activity of this object (and of the objects below it
+    // whose activity follows from it) up to date with its parent.
+    void SyncActiveInHierarchy();
 
     SceneObject* parent_ = nullptr;
     Scene* sceneOfRoot_ = nullptr;  // set on scene roots only
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    size_t siblingIndex_ = 0;  // position in the parent's children
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;  // this and every ancestor active
     bool destroyRequested_ = false;
 };
 

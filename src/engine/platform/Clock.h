@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "engine/platform/DateTime.h"
 
@@ -13,6 +15,10 @@ public:
     // The source's time plus everything passed to Advance since the source
     // was set.
     static DateTime Now();
+    // As Now(), but empty when the device clock reads outside the range the
+    // game's time points hold (see FromUnixTime); Now() then gives the last
+    // good reading of this run instead, with one log line.
+    static std::optional<DateTime> TryNow();
 
     // Reads the time from `source` from now on (an empty function means the OS).
     static void SetSource(std::function<DateTime()> source);
@@ -24,8 +30,15 @@ public:
     static void Reset();
     static bool IsOsClock();
 
-    // The OS local time, ignoring any replacement.
-    static DateTime OsNow();
+    // The OS local time, ignoring any replacement; empty when it is out of
+    // range.
+    static std::optional<DateTime> OsNow();
+
+    // The local time of a UTC instant given as seconds and nanoseconds since
+    // 1970-01-01. Empty outside the span of nanosecond time points
+    // (1677-09-21 to 2262-04-11), which the system's own clock types cannot
+    // hold either: a clock set past 2262 would otherwise wrap round to 1816.
+    static std::optional<DateTime> FromUnixTime(int64_t seconds, int64_t nanoseconds);
 };
 
 }  // namespace engine

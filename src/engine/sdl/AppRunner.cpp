@@ -3,9 +3,14 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <vector>
 
+#include "engine/automation/AutomationHooks.h"
 #include "engine/automation/CommandLineOptions.h"
 #include "engine/automation/Dump.h"
+#include "engine/automation/InputRecorder.h"
+#include "engine/automation/ReplayPlayer.h"
 #include "engine/automation/Scenario.h"
 #include "engine/automation/ScenarioRunner.h"
 #include "engine/core/Engine.h"
@@ -36,14 +41,42 @@ int FramesFor(double seconds) { return static_cast<int>(seconds * 60.0 + 0.5); }
 
 }  // namespace
 
-int RunApp(const CommandLineOptions& options, Engine& world, const std::string& defaultScene) {
+int RunApp(const CommandLineOptions& given, Engine& world, const std::string& defaultScene) {
+    CommandLineOptions options = given;
+    // A replay runs headless from the recording's start.
+    std::optional<ReplayPlayer> replay;
+    if (!options.replay.empty()) {
+        ReplayLog log;
+        std::string error;
+        if (!ReplayLog::Load(options.replay, log, error)) {
+            Log::Write("Replay not run: " + error);
+            return 2;
+        }
+        options.headless = true;
+        options.scene = log.scene;
+        options.seed = log.seed;
+        options.seconds.reset();
+        for (const auto& [key, value] : log.start)
+            if (!AutomationHooks::applyStart || !AutomationHooks::applyStart(key, value))
+                Log::Write("Replay: the start entry '" + key + " " + value + "' cannot be used; the replay may differ");
+        replay.emplace(std::move(log));
+    }
     if (!options.dataDir.empty()) DataFolder::Set(options.dataDir);
     // A player gets a new shuffle every launch; headless runs stay repeatable
     // (seed 0) unless a seed is given.
+    uint64_t seed = 0;
     if (options.seed) {
-        Random::Seed(*options.seed);
+        seed = *options.seed;
+        Random::Seed(seed);
     } else if (!options.headless) {
-        Random::Seed(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+        seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+        Random::Seed(seed);
+    }
+    if (replay) {
+        const std::vector<std::string> now = InputRecorder::StartState(seed, options.scene).dataFiles;
+        if (now != replay->Log().dataFiles)
+            Log::Write("Replay: the data folder does not hold the files the recording started with; the replay may "
+                       "differ");
     }
 
     Scenario scenario;
@@ -108,18 +141,39 @@ int RunApp(const CommandLineOptions& options, Engine& world, const std::string& 
     }
 
     world.AddFrameEndCallback([] { DevicePreferences::SaveIfDirty(); });
+    // Every run but a replay records its inputs: into --record's file, and
+    // the last level played into the data folder for a bug report.
+    std::unique_ptr<InputRecorder> recorder;
+    if (replay) {
+        replay->InstallClock();
+    } else {
+        recorder = std::make_unique<InputRecorder>(world, InputRecorder::StartState(seed, sceneName));
+        recorder->KeepLastLevelIn(DataFolder::File(InputRecorder::kLastLevelFile));
+    }
     world.LoadSceneNow(sceneName);
-    host->RunFrames(1);
 
     int exitCode = 0;
-    ScenarioRunner runner(*host);
-    const ScenarioRunner::Result result = runner.Run(scenario);
-    exitCode = result.ExitCode();
-    if (result.outcome == ScenarioRunner::Outcome::Finished && !world.QuitRequested()) {
-        if (options.seconds) {
-            host->RunFrames(FramesFor(*options.seconds));
-        } else if (window) {
-            while (!world.QuitRequested()) window->Frame(world);
+    if (replay) {
+        replay->Run(*host);
+    } else {
+        host->RunFrames(1);
+        ScenarioRunner runner(*host);
+        const ScenarioRunner::Result result = runner.Run(scenario);
+        exitCode = result.ExitCode();
+        if (result.outcome == ScenarioRunner::Outcome::Finished && !world.QuitRequested()) {
+            if (options.seconds) {
+                host->RunFrames(FramesFor(*options.seconds));
+            } else if (window) {
+                while (!world.QuitRequested()) window->Frame(world);
+            }
+        }
+        const ReplayLog recorded = recorder->Finish();
+        if (!options.record.empty()) {
+            std::string error;
+            if (!recorded.Save(options.record, error)) {
+                Log::Write(error);
+                if (exitCode == 0) exitCode = 1;
+            }
         }
     }
 

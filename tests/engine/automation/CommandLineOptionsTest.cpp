@@ -53,17 +53,50 @@ TEST(CommandLineOptionsTest, NothingGivenMeansTheDefaults) {
 }
 
 TEST(CommandLineOptionsTest, BadValuesAreRefused) {
-    const std::vector<std::vector<std::string>> cases = {
-        {"--seed", "minus"},         {"--seconds", "-1"},       {"--seconds", "soon"},
-        {"--window-size", "800"},    {"--window-size", "0x600"}, {"--window-size", "800x600x2"},
-        {"--script", "/no/such/file"}, {"--no-such-option"},
+    // Each with a fragment of the message that says what is wrong.
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--seed", "minus"}, "written in digits"},
+        {{"--seed", "-1"}, "written in digits"},
+        {{"--seed", "+1"}, "written in digits"},
+        {{"--seed", "1.5"}, "written in digits"},
+        {{"--seed", "18446744073709551616"}, "larger than"},
+        {{"--seed", "99999999999999999999999"}, "larger than"},
+        {{"--seconds", "-1"}, "outside"},
+        {{"--seconds", "nan"}, "not NaN"},
+        {{"--seconds", "NAN"}, "not NaN"},
+        {{"--seconds", "inf"}, "outside"},
+        {{"--seconds", "1e400"}, "outside"},
+        {{"--seconds", "10000001"}, "outside"},
+        {{"--seconds", "soon"}, "not 'soon'"},
+        {{"--seconds", "5s"}, "not '5s'"},
+        {{"--data-dir", ""}, "empty path"},
+        {{"--window-size", "800"}, ""},
+        {{"--window-size", "0x600"}, ""},
+        {{"--window-size", "800x600x2"}, ""},
+        {{"--script", "/no/such/file"}, ""},
+        {{"--no-such-option"}, ""},
     };
-    for (const auto& args : cases) {
+    for (const auto& [args, fragment] : cases) {
         CommandLineOptions o;
         std::string problem;
-        EXPECT_FALSE(Parse(args, o, &problem)) << args[0];
+        SCOPED_TRACE(args[0] + (args.size() > 1 ? " '" + args[1] + "'" : std::string()));
+        EXPECT_FALSE(Parse(args, o, &problem));
         EXPECT_FALSE(problem.empty());
+        EXPECT_NE(problem.find(fragment), std::string::npos) << problem;
+        EXPECT_FALSE(o.seed.has_value());
+        EXPECT_FALSE(o.seconds.has_value());
     }
+}
+
+TEST(CommandLineOptionsTest, TheEdgesOfSeedsAndSecondsAreAccepted) {
+    CommandLineOptions o;
+    ASSERT_TRUE(Parse({"--seed", "18446744073709551615", "--seconds", "10000000"}, o));
+    EXPECT_EQ(o.seed, 18446744073709551615ull);
+    EXPECT_EQ(o.seconds, 1e7);
+    CommandLineOptions zero;
+    ASSERT_TRUE(Parse({"--seed", "0", "--seconds", "0"}, zero));
+    EXPECT_EQ(zero.seed, 0u);
+    EXPECT_EQ(zero.seconds, 0.0);
 }
 
 TEST(CommandLineOptionsTest, WindowSizesReadAsWidthByHeight) {

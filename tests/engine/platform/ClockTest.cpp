@@ -53,9 +53,9 @@ TEST_F(ClockTest, ANewSourceStartsWithoutTheOldAdvance) {
 
 TEST_F(ClockTest, AdvanceAlsoPushesTheOsClock) {
     Clock::Advance(3 * 3600);
-    EXPECT_NEAR(Clock::Now() - Clock::OsNow(), 3 * 3600.0, 2.0);
+    EXPECT_NEAR(Clock::Now() - Clock::OsNow().value(), 3 * 3600.0, 2.0);
     Clock::Reset();
-    EXPECT_NEAR(Clock::Now() - Clock::OsNow(), 0.0, 2.0);
+    EXPECT_NEAR(Clock::Now() - Clock::OsNow().value(), 0.0, 2.0);
 }
 
 TEST_F(ClockTest, AdvancingPastTheEndsSaturates) {
