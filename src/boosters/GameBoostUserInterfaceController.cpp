@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "events/GameEventController.h"
+#include "motion/PopUpMotion.h"
 
 using GBC = GameBoosterController;
 using GCC = GameConstentController;
@@ -35,18 +36,12 @@ void GameBoostUserInterfaceController::DisplayNoBoosterAvailablPpUp() {
     if (amountOfBoosterToUse) amountOfBoosterToUse->SetText("0");
     if (diamondShwingArea) diamondShwingArea->SetActive(false);
     if (!purchaseBoostePopUp) return;
-    if (engine::SceneObject* parent = purchaseBoostePopUp->Parent()) parent->SetActive(true);
-    purchaseBoostePopUp->SetActive(true);
     ShowGemTotal();
-    purchaseBoostePopUp->localScale = engine::Vec2{0.0f, 0.0f};
     // The gem total comes once the popup has opened.
     engine::Ref<engine::SceneObject> gemArea = diamondShwingArea;
-    engine::Tweens::Scale(purchaseBoostePopUp.Get(), 1.0f, 0.5f)
-        .SetEase(engine::Ease::OutBack)
-        .SetRealtime()
-        .OnComplete([gemArea] {
-            if (gemArea) gemArea->SetActive(true);
-        });
+    PopUpMotion::Open(purchaseBoostePopUp.Get(), PopUpMotion::Options{}.WithParent(), [gemArea] {
+        if (gemArea) gemArea->SetActive(true);
+    });
 }
 
 void GameBoostUserInterfaceController::BoosterPurchaseKa() {

@@ -13,12 +13,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "events/GameEventController.h"
+#include "motion/PopUpMotion.h"
 
 using GBC = GameBoosterController;
 using GCC = GameConstentController;
 
 namespace {
-constexpr float kPopUpSeconds = 0.5f;
 
 void Show(engine::SceneObject* object, bool shown) {
     if (object) object->SetActive(shown);
@@ -195,39 +195,20 @@ void GameBoosterUserInterFaceController::DisplayNoBoosterAvailablPpUp() {
     if (purchaseBoosterTitle && index < purchaseBoosterTitleListForEchBost.size())
         purchaseBoosterTitle->SetText(engine::Localisation::Translate(purchaseBoosterTitleListForEchBost[index]));
     if (!purchaseBoostePopUp) return;
-    if (engine::SceneObject* parent = purchaseBoostePopUp->Parent()) parent->SetActive(true);
-    purchaseBoostePopUp->SetActive(true);
     ShowGemTotal();
-    purchaseBoostePopUp->localScale = engine::Vec2{0.0f, 0.0f};
-    engine::Tweens::Scale(purchaseBoostePopUp.Get(), 1.0f, kPopUpSeconds).SetEase(engine::Ease::OutBack).SetRealtime();
+    PopUpMotion::Open(purchaseBoostePopUp.Get(), PopUpMotion::Options{}.WithParent());
 }
 
 void GameBoosterUserInterFaceController::DismissPurchaseBoostDialogue() {
     PlayClick();
     Show(diamondShwingArea.Get(), false);
     if (!purchaseBoostePopUp) return;
-    engine::Ref<engine::SceneObject> popUp = purchaseBoostePopUp;
-    engine::Tweens::Scale(popUp.Get(), 0.0f, kPopUpSeconds)
-        .SetEase(engine::Ease::InBack)
-        .SetRealtime()
-        .OnComplete([popUp] {
-            if (!popUp) return;
-            popUp->SetActive(false);
-            if (engine::SceneObject* parent = popUp->Parent()) parent->SetActive(false);
-        });
+    PopUpMotion::Close(purchaseBoostePopUp.Get(), PopUpMotion::Options{}.WithParent());
 }
 
 void GameBoosterUserInterFaceController::DismissBoostLockDialogue() {
     if (!boostLockPopUp) return;
-    engine::Ref<engine::SceneObject> popUp = boostLockPopUp;
-    engine::Tweens::Scale(popUp.Get(), 0.0f, kPopUpSeconds)
-        .SetEase(engine::Ease::InBack)
-        .SetRealtime()
-        .OnComplete([popUp] {
-            if (!popUp) return;
-            popUp->SetActive(false);
-            if (engine::SceneObject* parent = popUp->Parent()) parent->SetActive(false);
-        });
+    PopUpMotion::Close(boostLockPopUp.Get(), PopUpMotion::Options{}.WithParent());
 }
 
 void GameBoosterUserInterFaceController::BoosterPurchaseKa() {}

@@ -10,11 +10,6 @@
 #include "engine/platform/Log.h"
 #include "level/GamingInterfaceController.h"
 
-#if __has_include("progression/MapUserInterfaceHandler.h")
-#include "progression/MapUserInterfaceHandler.h"
-#define SHORTORDER_HAS_MAP_HANDLER 1
-#endif
-
 using engine::DateTime;
 using engine::DevicePreferences;
 using GBM = GameBusinessModel;
@@ -41,12 +36,6 @@ template <class Screen>
 void DismissLivesPopUpOf(Screen* screen) {
     if constexpr (requires(Screen& s) { s.DismissLivesPopUp(); }) {
         if (screen) screen->DismissLivesPopUp();
-    }
-}
-template <class Screen>
-void DismissEnergyPopUpOf(Screen* screen) {
-    if constexpr (requires(Screen& s) { s.DismissEnergyPopUp(); }) {
-        if (screen) screen->DismissEnergyPopUp();
     }
 }
 
@@ -221,9 +210,9 @@ std::string GameLivesController::UnlimitedCountdownText(int64_t remainingTicks) 
 // ---- closing the popups ----
 
 void GameLivesController::CloseEnergyDialogue() {
-#ifdef SHORTORDER_HAS_MAP_HANDLER
-    DismissEnergyPopUpOf(MapUserInterfaceHandler::instance);
-#endif
+    if (instance) {
+        if (EnergyPopUpHost* map = instance->energyPopUpHost.Get()) map->DismissEnergyPopUp();
+    }
     DismissLivesPopUpOf(GamingInterfaceController::instance);
 }
 

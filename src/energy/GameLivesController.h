@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <string>
 
+#include "energy/EnergyPopUpHost.h"
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "engine/platform/DateTime.h"
 #include "engine/platform/MonotonicClock.h"
@@ -90,8 +92,12 @@ public:
     // (0, 0) it only refreshes the state and the countdown. Unlimited energy
     // stays on while at least one whole second remains.
     void StartUnlimitedTimer(int hrs, int min);
+    // The map screen's out-of-lives popup, wired by the map's scene builder;
+    // empty while no map is loaded.
+    engine::Ref<EnergyPopUpHost> energyPopUpHost;
+
     // Closes the out-of-lives popup wherever it is open: the map's energy
-    // popup and the level's lives popup.
+    // popup (through energyPopUpHost) and the level's lives popup.
     static void CloseEnergyDialogue();
 
     // Both clocks at once, as every second; lives changed elsewhere show at

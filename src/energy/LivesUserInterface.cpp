@@ -10,13 +10,13 @@
 #include "engine/platform/Localisation.h"
 #include "engine/ui/Text.h"
 #include "events/GameEventController.h"
+#include "motion/PopUpMotion.h"
 
 using GBM = GameBusinessModel;
 using GCC = GameConstentController;
 
 namespace {
 
-constexpr float kPopUpSeconds = 0.5f;
 
 engine::SceneObject* MovingPart(engine::SceneObject* popUp) {
     engine::SceneObject* panel = popUp->Find("Panel");
@@ -83,22 +83,10 @@ std::string LivesUserInterface::DisplayText(const std::string& managerText) {
 void LivesUserInterface::ShowPopUp(engine::SceneObject* popUp) {
     if (popUp == nullptr) return;
     if (MusicAndSoundsController::instance) MusicAndSoundsController::instance->Play(GCC::ButtonClickSound);
-    engine::SceneObject* panel = MovingPart(popUp);
-    engine::Tweens::Kill(panel);
-    popUp->SetActive(true);
-    panel->localScale = {0.0f, 0.0f};
-    engine::Tweens::Scale(panel, 1.0f, kPopUpSeconds).SetEase(engine::Ease::OutBack).SetRealtime();
+    PopUpMotion::Open(popUp, PopUpMotion::Options{}.Panel(MovingPart(popUp)).Restart());
 }
 
 void LivesUserInterface::HidePopUp(engine::SceneObject* popUp) {
     if (popUp == nullptr || !popUp->ActiveSelf()) return;
-    engine::SceneObject* panel = MovingPart(popUp);
-    engine::Tweens::Kill(panel);
-    const engine::Ref<engine::SceneObject> target(popUp);
-    engine::Tweens::Scale(panel, 0.0f, kPopUpSeconds)
-        .SetEase(engine::Ease::InBack)
-        .SetRealtime()
-        .OnComplete([target] {
-            if (engine::SceneObject* object = target.Get()) object->SetActive(false);
-        });
+    PopUpMotion::Close(popUp, PopUpMotion::Options{}.Panel(MovingPart(popUp)).Restart());
 }

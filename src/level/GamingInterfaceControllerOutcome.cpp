@@ -23,13 +23,13 @@
 #include "level/MoreTimeAndMoreUserInterfaceController.h"
 #include "level/UserController.h"
 #include "model/SubLevels.h"
+#include "motion/PopUpMotion.h"
 
 using GCC = GameConstentController;
 using GBM = GameBusinessModel;
 
 namespace {
 
-constexpr float kPopUpSeconds = 0.5f;
 constexpr float kContinueDelaySeconds = 1.5f;
 constexpr float kCountStepSeconds = 0.1f;
 constexpr int kCountUpFrom = 15;
@@ -61,13 +61,7 @@ bool RewardedAdOffered() {
 }
 
 // Grows a popup (and its parent) from nothing, in real time.
-void GrowIn(engine::SceneObject* popUp) {
-    if (!popUp) return;
-    if (engine::SceneObject* parent = popUp->Parent()) parent->SetActive(true);
-    popUp->localScale = engine::Vec2{0.0f, 0.0f};
-    popUp->SetActive(true);
-    engine::Tweens::Scale(popUp, 1.0f, kPopUpSeconds).SetEase(engine::Ease::OutBack).SetRealtime();
-}
+void GrowIn(engine::SceneObject* popUp) { PopUpMotion::Open(popUp, PopUpMotion::Options{}.WithParent()); }
 
 }  // namespace
 
@@ -378,14 +372,7 @@ void GamingInterfaceController::DisplayLevelLosePopUp() {
         if (self) self->DisplayPopUp(self->gameplayLevelLose.Get());
     };
     if (otherBoosterPopUp && otherBoosterPopUp->ActiveSelf()) {
-        engine::Ref<engine::SceneObject> offer = otherBoosterPopUp;
-        engine::Tweens::Scale(otherBoosterPopUp.Get(), 0.0f, kPopUpSeconds)
-            .SetEase(engine::Ease::InBack)
-            .SetRealtime()
-            .OnComplete([offer, showLose] {
-                if (offer) offer->SetActive(false);
-                showLose();
-            });
+        PopUpMotion::Close(otherBoosterPopUp.Get(), {}, showLose);
     } else {
         showLose();
     }
@@ -408,10 +395,7 @@ void GamingInterfaceController::onRestartClick() {
         GrowIn(self->gameRestartPoUp.Get());
     };
     if (gameplayLevelLose && gameplayLevelLose->ActiveSelf()) {
-        engine::Tweens::Scale(gameplayLevelLose.Get(), 0.0f, kPopUpSeconds)
-            .SetEase(engine::Ease::InBack)
-            .SetRealtime()
-            .OnComplete(openReplay);
+        PopUpMotion::Close(gameplayLevelLose.Get(), PopUpMotion::Options{}.KeepShown(), openReplay);
     } else {
         openReplay();
     }
@@ -425,28 +409,23 @@ void GamingInterfaceController::ShowGemsOffer() {
     Show(diamondArea, true);
     RefreshDimaondVlaue();
     if (diamondOfferBg && diamondOfferBg->Parent()) diamondOfferBg->Parent()->SetActive(true);
-    diamoindOfferPopUp->localScale = engine::Vec2{0.0f, 0.0f};
-    diamoindOfferPopUp->SetActive(true);
-    engine::Tweens::Scale(diamoindOfferPopUp.Get(), 1.0f, kPopUpSeconds).SetEase(engine::Ease::OutBack).SetRealtime();
+    PopUpMotion::Open(diamoindOfferPopUp.Get());
     Show(diamondOfferBg, true);
 }
 
 void GamingInterfaceController::DismissDimaindOfferPopUp() {
     if (!diamoindOfferPopUp || !diamoindOfferPopUp->ActiveSelf()) return;
     engine::Ref<GamingInterfaceController> self(this);
-    engine::Tweens::Scale(diamoindOfferPopUp.Get(), 0.0f, kPopUpSeconds)
-        .SetEase(engine::Ease::InBack)
-        .SetRealtime()
-        .OnComplete([self] {
-            if (!self) return;
-            const bool purchaseOpen = self->purchaseBoosterPopUp && self->purchaseBoosterPopUp->ActiveInHierarchy();
-            if (!purchaseOpen) {
-                if (self->diamondOfferBg && self->diamondOfferBg->Parent()) self->diamondOfferBg->Parent()->SetActive(false);
-                Show(self->diamondArea, false);
-            }
-            Show(self->diamoindOfferPopUp, false);
-            Show(self->diamondOfferBg, false);
-        });
+    PopUpMotion::Close(diamoindOfferPopUp.Get(), PopUpMotion::Options{}.KeepShown(), [self] {
+        if (!self) return;
+        const bool purchaseOpen = self->purchaseBoosterPopUp && self->purchaseBoosterPopUp->ActiveInHierarchy();
+        if (!purchaseOpen) {
+            if (self->diamondOfferBg && self->diamondOfferBg->Parent()) self->diamondOfferBg->Parent()->SetActive(false);
+            Show(self->diamondArea, false);
+        }
+        Show(self->diamoindOfferPopUp, false);
+        Show(self->diamondOfferBg, false);
+    });
 }
 
 void GamingInterfaceController::DisplayLivesPopUp() {
@@ -456,13 +435,5 @@ void GamingInterfaceController::DisplayLivesPopUp() {
 
 void GamingInterfaceController::DismissLivesPopUp() {
     if (!zeroLivesPopUp || !zeroLivesPopUp->ActiveInHierarchy()) return;
-    engine::Ref<engine::SceneObject> popUp = zeroLivesPopUp;
-    engine::Tweens::Scale(popUp.Get(), 0.0f, kPopUpSeconds)
-        .SetEase(engine::Ease::InBack)
-        .SetRealtime()
-        .OnComplete([popUp] {
-            if (!popUp) return;
-            popUp->SetActive(false);
-            if (engine::SceneObject* parent = popUp->Parent()) parent->SetActive(false);
-        });
+    PopUpMotion::Close(zeroLivesPopUp.Get(), PopUpMotion::Options{}.WithParent());
 }

@@ -15,12 +15,12 @@
 #include "engine/ui/Text.h"
 #include "level/GamingInterfaceController.h"
 #include "level/UserController.h"
+#include "motion/PopUpMotion.h"
 
 using GCC = GameConstentController;
 
 namespace {
 
-constexpr float kPopUpSeconds = 0.5f;
 
 void PlaySound(const std::string& name) {
     if (MusicAndSoundsController::instance) MusicAndSoundsController::instance->Play(name);
@@ -112,28 +112,20 @@ void GamingInterfaceController::UnshowDestinationPopUp() {
 void GamingInterfaceController::DisplayPopUp(engine::SceneObject* PopUp) {
     if (PopUp == nullptr) return;
     if (headOfPOpUp) headOfPOpUp->SetActive(true);
-    PopUp->localScale = engine::Vec2{0.0f, 0.0f};
-    PopUp->SetActive(true);
     engine::Ref<GamingInterfaceController> self(this);
-    engine::Tweens::Scale(PopUp, 1.0f, kPopUpSeconds)
-        .SetEase(engine::Ease::OutBack)
-        .SetRealtime()
-        .OnComplete([self] {
-            if (self) self->StopGamePlay();
-        });
+    PopUpMotion::Open(PopUp, {}, [self] {
+        if (self) self->StopGamePlay();
+    });
 }
 
 void GamingInterfaceController::CloseDialogue(engine::SceneObject* dialogue) {
     if (dialogue == nullptr) return;
     engine::Ref<GamingInterfaceController> self(this);
     engine::Ref<engine::SceneObject> dialogueRef(dialogue);
-    engine::Tweens::Scale(dialogue, 0.5f, kPopUpSeconds)
-        .SetEase(engine::Ease::InBack)
-        .SetRealtime()
-        .OnComplete([self, dialogueRef] {
-            if (self && self->headOfPOpUp) self->headOfPOpUp->SetActive(false);
-            if (dialogueRef) dialogueRef->SetActive(false);
-        });
+    PopUpMotion::Close(dialogue, PopUpMotion::Options{}.ShrinkTo(0.5f).KeepShown(), [self, dialogueRef] {
+        if (self && self->headOfPOpUp) self->headOfPOpUp->SetActive(false);
+        if (dialogueRef) dialogueRef->SetActive(false);
+    });
 }
 
 // ---------------------------------------------------------------------------

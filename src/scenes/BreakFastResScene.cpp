@@ -65,7 +65,9 @@ void BuildBreakFastResScene(engine::Scene& scene) {
 
     // Customers stand behind the counter, so the counter is drawn after them
     // and hides their legs; the kitchen sits on the counter.
-    UserController* customers = BuildCustomerCounter(*canvas, {controller->distinationImag.Get()});
+    CustomerCounterSetup counterSetup;
+    counterSetup.hudTargetIcon = controller->distinationImag.Get();
+    UserController* customers = BuildCustomerCounter(*canvas, counterSetup);
     engine::SceneObject* counter = world.CreateObject("Counter", canvas);
     Block(counter, "Top", {0.0f, -130.0f}, {1920.0f, 90.0f}, "#C98B4F");
     Block(counter, "Edge", {0.0f, -185.0f}, {1920.0f, 20.0f}, "#A86B35");

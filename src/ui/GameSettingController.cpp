@@ -9,6 +9,7 @@
 #include "engine/platform/Log.h"
 #include "engine/ui/Image.h"
 #include "events/GameEventController.h"
+#include "motion/PopUpMotion.h"
 
 using GCC = GameConstentController;
 
@@ -88,27 +89,13 @@ void GameSettingController::UpdateDiscardModeUI(int mode) {
 void GameSettingController::OpenSubDialogue(engine::SceneObject* dialogue) {
     PlayButtonClickSound();
     if (!dialogue) return;
-    engine::Tweens::Kill(dialogue);
-    dialogue->SetActive(true);
-    if (dialogue->Parent()) dialogue->Parent()->SetActive(true);
-    dialogue->localScale = {0.0f, 0.0f};
-    engine::Tweens::Scale(dialogue, 1.0f, kDialogueSeconds).SetEase(engine::Ease::OutBack).SetRealtime();
+    PopUpMotion::Open(dialogue, PopUpMotion::Options{}.WithParent().Restart());
 }
 
 void GameSettingController::CloseSubDialogue(engine::SceneObject* dialogue) {
     PlayButtonClickSound();
     if (!dialogue) return;
-    engine::Tweens::Kill(dialogue);
-    engine::Ref<engine::SceneObject> target(dialogue);
-    engine::Tweens::Scale(dialogue, 0.0f, kDialogueSeconds)
-        .SetEase(engine::Ease::InBack)
-        .SetRealtime()
-        .OnComplete([target] {
-            engine::SceneObject* d = target.Get();
-            if (!d) return;
-            if (d->Parent()) d->Parent()->SetActive(false);
-            d->SetActive(false);
-        });
+    PopUpMotion::Close(dialogue, PopUpMotion::Options{}.WithParent().Restart());
 }
 
 void GameSettingController::ClickOnCrossOfSettingSubDialogue(engine::SceneObject* dialogue) {

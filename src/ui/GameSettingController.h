@@ -26,7 +26,6 @@ class SceneObject;
 class GameSettingController : public engine::Component {
     ENGINE_COMPONENT(GameSettingController)
 public:
-    static constexpr float kDialogueSeconds = 0.5f;
 
     engine::Ref<engine::SceneObject> mainControllerPanel;
     engine::Ref<engine::Image> reminderIcon;

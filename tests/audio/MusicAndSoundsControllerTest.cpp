@@ -4,7 +4,7 @@
 
 #include "audio/SoundPlayTime.h"
 #include "engine/platform/Log.h"
-#include "support/ShellTestWorld.h"
+#include "ui/ShellTestWorld.h"
 
 namespace shelltest {
 namespace {

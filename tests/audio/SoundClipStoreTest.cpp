@@ -10,6 +10,7 @@
 #include <map>
 #include <mutex>
 #include <thread>
+#include "world/GameTestWorld.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ private:
     std::atomic<bool> slowReleased_{false};
 };
 
-class SoundClipStoreTest : public ::testing::Test {
+class SoundClipStoreTest : public testsupport::GameTestWorld {
 protected:
     void TearDown() override {
         maker.ReleaseSlow();  // a failed check must not leave the thread stuck

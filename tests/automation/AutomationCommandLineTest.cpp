@@ -5,6 +5,8 @@
 
 #include "automation/GameAutomationOptions.h"
 #include "scenarios/BinaryRun.h"
+#include "support/CaseName.h"
+#include "world/GameTestWorld.h"
 
 namespace {
 
@@ -91,7 +93,9 @@ struct BadOption {
     std::string message;
 };
 
-class AutomationBadOptionTest : public ::testing::TestWithParam<BadOption> {};
+void PrintTo(const BadOption& c, std::ostream* os) { *os << c.arguments; }
+
+class AutomationBadOptionTest : public testsupport::GameTestWorld, public ::testing::WithParamInterface<BadOption> {};
 
 TEST_P(AutomationBadOptionTest, ExitsWithTwoAndSaysWhy) {
     binaryrun::TempFolder data("badoption");
@@ -103,7 +107,8 @@ TEST_P(AutomationBadOptionTest, ExitsWithTwoAndSaysWhy) {
 INSTANTIATE_TEST_SUITE_P(Options, AutomationBadOptionTest,
                          ::testing::Values(BadOption{"--level 99-1", "There is no breakfast-house level 99-1"},
                                            BadOption{"--level 3", "expected N-M"},
-                                           BadOption{"--check-levels NoSuchRes", "cannot play NoSuchRes"}));
+                                           BadOption{"--check-levels NoSuchRes", "cannot play NoSuchRes"}),
+                         [](const auto& info) { return testsupport::CaseName(info.param.arguments); });
 
 struct LevelName {
     std::string text;
@@ -112,7 +117,9 @@ struct LevelName {
     int subLevelNo;
 };
 
-class LevelNameTest : public ::testing::TestWithParam<LevelName> {};
+void PrintTo(const LevelName& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+
+class LevelNameTest : public testsupport::GameTestWorld, public ::testing::WithParamInterface<LevelName> {};
 
 TEST_P(LevelNameTest, ReadsTwoPositiveNumbers) {
     int levelNo = -1, subLevelNo = -1;
@@ -127,6 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Names, LevelNameTest,
                          ::testing::Values(LevelName{"3-2", true, 3, 2}, LevelName{"15-3", true, 15, 3},
                                            LevelName{"0-1", false, 0, 0}, LevelName{"3-", false, 0, 0}, LevelName{"-2", false, 0, 0},
                                            LevelName{"3-2-1", false, 0, 0}, LevelName{"a-b", false, 0, 0},
-                                           LevelName{"3 -2", false, 0, 0}));
+                                           LevelName{"3 -2", false, 0, 0}),
+                         [](const auto& info) { return "Text" + testsupport::CaseName(info.param.text); });
 
 }  // namespace

@@ -33,6 +33,10 @@ struct RateCase {
     float reaction;
 };
 
+void PrintTo(const RateCase& c, std::ostream* os) {
+    *os << "taps " << c.gap << " s apart, reacting after " << c.reaction << " s";
+}
+
 class AutoplayBotRateTest : public LevelPlayTest, public ::testing::WithParamInterface<RateCase> {};
 
 TEST_P(AutoplayBotRateTest, NeverTapsFasterThanThePlayerModel) {
@@ -56,7 +60,8 @@ TEST_P(AutoplayBotRateTest, NeverTapsFasterThanThePlayerModel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rates, AutoplayBotRateTest,
-                         ::testing::Values(RateCase{0.25f, 0.4f}, RateCase{0.6f, 1.0f}));
+                         ::testing::Values(RateCase{0.25f, 0.4f}, RateCase{0.6f, 1.0f}),
+                         [](const auto& info) { return info.param.gap < 0.5f ? std::string("Quick") : std::string("Slow"); });
 
 TEST_F(AutoplayBotTest, DoesNothingWhilePlayIsStopped) {
     const SubLevels* level = LevelLibrary::Instance().Find("BreakFastRes", 1, 2);
@@ -80,6 +85,10 @@ struct StuckCase {
     int sideTarget;
     bool throwsAway;
 };
+
+void PrintTo(const StuckCase& c, std::ostream* os) {
+    *os << c.discardTaps << " taps to discard, side target " << c.sideTarget << (c.throwsAway ? ", throws away" : ", keeps");
+}
 
 class AutoplayBotStuckTest : public LevelPlayTest, public ::testing::WithParamInterface<StuckCase> {
 protected:
@@ -139,7 +148,10 @@ TEST_P(AutoplayBotStuckTest, ThrowsAwayPlatesNobodyWantsByAMultiTapUnlessTrashIs
 }
 
 INSTANTIATE_TEST_SUITE_P(Discarding, AutoplayBotStuckTest,
-                         ::testing::Values(StuckCase{2, 0, true}, StuckCase{3, 0, true}, StuckCase{2, 3, false}));
+                         ::testing::Values(StuckCase{2, 0, true}, StuckCase{3, 0, true}, StuckCase{2, 3, false}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.discardTaps) + "TapsSideTarget" + std::to_string(info.param.sideTarget);
+                         });
 
 }  // namespace
 }  // namespace automationtest

@@ -4,6 +4,8 @@
 
 #include "automation/LevelChecker.h"
 #include "automation/LevelPlayFixture.h"
+#include "support/CaseName.h"
+#include "world/GameTestWorld.h"
 
 namespace automationtest {
 namespace {
@@ -34,7 +36,9 @@ struct LineCase {
     bool won;
 };
 
-class LevelCheckerLineTest : public ::testing::TestWithParam<LineCase> {};
+void PrintTo(const LineCase& c, std::ostream* os) { *os << '"' << c.line << '"'; }
+
+class LevelCheckerLineTest : public testsupport::GameTestWorld, public ::testing::WithParamInterface<LineCase> {};
 
 TEST_P(LevelCheckerLineTest, OneLinePerSubLevel) {
     const LineCase& c = GetParam();
@@ -53,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{Played(9, 2, LevelOutcome::State::Lost, "coins", 80, 60, "side target broken: no angry customer"),
                  "9-2 lost  coins 80/60  margin +20  (side target broken: no angry customer)", false},
         LineCase{Broken(5, 2, "crashed (signal 11)"), "5-2 lost  crashed (signal 11)", false},
-        LineCase{Broken(7, 1, "did not end after 1800 s"), "7-1 lost  did not end after 1800 s", false}));
+        LineCase{Broken(7, 1, "did not end after 1800 s"), "7-1 lost  did not end after 1800 s", false}),
+    [](const auto& info) { return testsupport::CaseName(info.param.line.substr(0, info.param.line.find("  "))); });
 
 TEST(LevelCheckerSummaryTest, CountsTheWinsAndNamesTheTightestOne) {
     const std::vector<LevelChecker::Result> results = {
@@ -115,6 +120,8 @@ struct RefusedCase {
     std::string message;
 };
 
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.scene << ": " << c.message; }
+
 class LevelCheckerRefusedTest : public LevelCheckerRunTest, public ::testing::WithParamInterface<RefusedCase> {};
 
 TEST_P(LevelCheckerRefusedTest, SaysWhyAndPlaysNothing) {
@@ -135,7 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"BreakFastRes", "{ not json", "malformed JSON"},
         RefusedCase{"BreakFastRes", R"({ "tableNo": 2, "levels": [ { "subLevels": [ { "levelTime": 30,
             "coins": 5, "customerDataList": [ { "serveItems": ["drink"] } ] } ] } ] })",
-                    "not of the breakfast house"}));
+                    "not of the breakfast house"}),
+    [](const auto& info) { return testsupport::CaseName(info.param.message); });
 
 }  // namespace
 }  // namespace automationtest

@@ -26,6 +26,7 @@
 #include "model/SubLevels.h"
 #include "persistence/GameProgressSavor.h"
 #include "scenes/SceneCatalog.h"
+#include "world/GameTestWorld.h"
 
 namespace automationtest {
 
@@ -55,7 +56,7 @@ inline SubLevels BreakfastLevel(float seconds, int coins, const std::vector<std:
     return level;
 }
 
-class LevelPlayTest : public ::testing::Test {
+class LevelPlayTest : public testsupport::GameTestWorld {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 

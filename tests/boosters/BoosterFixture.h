@@ -19,10 +19,11 @@
 #include "model/TaskType.h"
 #include "persistence/GameProgressSavor.h"
 #include "support/TempFolder.h"
+#include "world/GameTestWorld.h"
 
 namespace boostertest {
 
-class BoosterTest : public ::testing::Test {
+class BoosterTest : public testsupport::GameTestWorld {
 protected:
     using GBC = GameBoosterController;
     using GBM = GameBusinessModel;

@@ -14,10 +14,11 @@
 #include "engine/platform/DevicePreferences.h"
 #include "engine/platform/PlatformServices.h"
 #include "persistence/GameProgressSavor.h"
+#include "world/GameTestWorld.h"
 
 namespace economytest {
 
-class EconomyTest : public ::testing::Test {
+class EconomyTest : public testsupport::GameTestWorld {
 protected:
     void SetUp() override {
         engine::ResetPlatformServices();

@@ -25,28 +25,21 @@
 #include "engine/platform/PlatformServices.h"
 #include "events/GameEventController.h"
 #include "persistence/GameProgressSavor.h"
+#include "world/GameTestWorld.h"
 
 namespace livestest {
 
 using engine::DateTime;
 using GBM = GameBusinessModel;
 
-inline void ResetSharedState() {
-    GameEventController::ClearAllSubscriptions();
-    GameConstentController::ResetForTests();
-    AdsManager::ResetForTests();
-}
-
-class LivesTest : public ::testing::Test {
+class LivesTest : public testsupport::GameTestWorld {
 protected:
     static inline const DateTime kStart{2026, 12, 23, 10, 0, 0};
 
     void SetUp() override {
-        engine::ResetPlatformServices();
-        engine::Log::SetEcho(false);
+        testsupport::ResetGameWorld();
         engine::DevicePreferences::ResetForTests(folder.Path());
         engine::DevicePreferences::DeleteAll();
-        ResetSharedState();
         store = GameProgressSavor::CreateForTests(folder.Path());
         ASSERT_NE(store, nullptr);
         world = std::make_unique<engine::Engine>();
@@ -58,9 +51,7 @@ protected:
         engine::Clock::Reset();
         world.reset();
         GameProgressSavor::DestroyForTests();
-        engine::DevicePreferences::ResetForTests("");
-        ResetSharedState();
-        engine::ResetPlatformServices();
+        testsupport::ResetGameWorld();
     }
 
     // Back to a new player, for each row of a table of cases.

@@ -26,6 +26,7 @@
 #include "kitchen/RedyMadeServeItemControler.h"
 #include "kitchen/RestaurantController.h"
 #include "kitchen/Stove.h"
+#include "world/GameTestWorld.h"
 
 namespace kitchentest {
 namespace {
@@ -88,7 +89,7 @@ struct EventCounter : GameEventOwner {
     void Count() { ++count; }
 };
 
-class GenericStationsTest : public ::testing::Test {
+class GenericStationsTest : public testsupport::GameTestWorld {
 protected:
     void SetUp() override {
         engine::Log::SetEcho(false);

@@ -48,6 +48,7 @@
 #include "model/ServeItemCatalog.h"
 #include "persistence/GameProgressSavor.h"
 #include "scenes/BreakfastKitchen.h"
+#include "world/GameTestWorld.h"
 
 namespace kitchentest {
 
@@ -90,7 +91,7 @@ struct EventCounter : GameEventOwner {
     void Count() { ++count; }
 };
 
-class KitchenTest : public ::testing::Test {
+class KitchenTest : public testsupport::GameTestWorld {
 protected:
     static constexpr const char* kScene = "KitchenTest";
     static constexpr float kFrame = 1.0f / 60.0f;

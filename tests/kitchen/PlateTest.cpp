@@ -118,6 +118,8 @@ struct DiscardCase {
     bool thrownAway;
 };
 
+void PrintTo(const DiscardCase& c, std::ostream* os) { *os << c.name; }
+
 class PlateDiscardTest : public KitchenTest, public ::testing::WithParamInterface<DiscardCase> {};
 
 TEST_P(PlateDiscardTest, TapsWithinTheWindowThrowThePlateAway) {

@@ -85,6 +85,8 @@ struct NeverBurnCase {
     bool guidanceLevel;
 };
 
+void PrintTo(const NeverBurnCase& c, std::ostream* os) { *os << c.name; }
+
 class NeverBurnTest : public KitchenTest, public ::testing::WithParamInterface<NeverBurnCase> {};
 
 TEST_P(NeverBurnTest, CookedCrepeStaysCookedAndTheTimerIsHidden) {

@@ -24,17 +24,9 @@
 #include "level/GamingInterfaceController.h"
 #include "persistence/GameProgressSavor.h"
 #include "scenes/LevelHud.h"
+#include "world/GameTestWorld.h"
 
 namespace leveltest {
-
-inline void ResetLevelState() {
-    GameEventController::ClearAllSubscriptions();
-    GameConstentController::ResetForTests();
-    AdsManager::ResetForTests();
-    GamingInterfaceController::afterGameStop = false;
-    GamingInterfaceController::afterStageFialed = false;
-    GamingInterfaceController::afterStagCompletes = false;
-}
 
 // A timed level of `seconds` with a coins target.
 inline SubLevels TimedLevel(float seconds, int coins, int sideTarget = 0) {
@@ -61,17 +53,15 @@ inline SubLevels CustomerLevel(int customers, int dishes) {
     return level;
 }
 
-class LevelControllerTest : public ::testing::Test {
+class LevelControllerTest : public testsupport::GameTestWorld {
 protected:
     static constexpr const char* kScene = "TestLevel";
     // Real seconds from the first frame until the target popup has left and play runs.
     static constexpr float kTargetPopUpSeconds = 3.2f;
 
     void SetUp() override {
-        engine::ResetPlatformServices();
-        engine::Log::SetEcho(false);
+        testsupport::ResetGameWorld();
         engine::DevicePreferences::ResetForTests(folder.Path());
-        ResetLevelState();
         store = GameProgressSavor::CreateForTests(folder.Path());
         ASSERT_NE(store, nullptr);
         world = std::make_unique<engine::Engine>();
@@ -89,9 +79,7 @@ protected:
     void TearDown() override {
         world.reset();
         GameProgressSavor::DestroyForTests();
-        engine::DevicePreferences::ResetForTests("");
-        ResetLevelState();
-        engine::ResetPlatformServices();
+        testsupport::ResetGameWorld();
     }
 
     // Plays `level` as if level selection had chosen it.

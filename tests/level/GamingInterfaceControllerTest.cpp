@@ -333,7 +333,9 @@ TEST_F(LevelControllerTest, SideTargetCodeArmsItsWatchFlagAndItsBreachOffersASec
         EXPECT_EQ(GCC::dontTreshItemIfSideIsActive, c.trash);
         const bool hasSide = !c.icon.empty();
         EXPECT_EQ(Shown("HUD/SideTarget/Icon"), hasSide);
-        if (hasSide) EXPECT_EQ(SpriteOf("HUD/SideTarget/Icon"), c.icon);
+        if (hasSide) {
+            EXPECT_EQ(SpriteOf("HUD/SideTarget/Icon"), c.icon);
+        }
 
         if (c.fire) GameEventController::InvokeItemBurn();
         if (c.angry) GameEventController::InvokeAngryCustomer();
@@ -345,7 +347,9 @@ TEST_F(LevelControllerTest, SideTargetCodeArmsItsWatchFlagAndItsBreachOffersASec
         }
         EXPECT_EQ(Shown("OfferPopUp"), hasSide);
         EXPECT_EQ(world->TimeScale(), hasSide ? 0.0f : 1.0f);
-        if (hasSide) EXPECT_EQ(TextOf("OfferPopUp/Title"), c.title);
+        if (hasSide) {
+            EXPECT_EQ(TextOf("OfferPopUp/Title"), c.title);
+        }
         EXPECT_FALSE(Shown("LosePopUp"));
     }
 }
@@ -459,8 +463,12 @@ TEST_F(LevelControllerTest, CupcakeAndCandyButtonsAppearFromTheirUnlockLevels) {
         StartPlaying(TimedLevel(30.0f, 10));
         EXPECT_EQ(Shown("HUD/CakeButton"), c.cake);
         EXPECT_EQ(Shown("HUD/SweetButton"), c.candy);
-        if (c.cake) EXPECT_EQ(TextOf("HUD/CakeButton/Count"), "3");
-        if (c.candy) EXPECT_EQ(TextOf("HUD/SweetButton/Count"), "2");
+        if (c.cake) {
+            EXPECT_EQ(TextOf("HUD/CakeButton/Count"), "3");
+        }
+        if (c.candy) {
+            EXPECT_EQ(TextOf("HUD/SweetButton/Count"), "2");
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "level/LevelFileReader.h"
+#include "world/GameTestWorld.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ void PrintTo(const BlockCase& c, std::ostream* os) {
     *os << c.name << " (table " << c.tableNo << ", " << c.count << " levels)";
 }
 
-class LevelBlocksOfFiveTest : public ::testing::TestWithParam<BlockCase> {};
+class LevelBlocksOfFiveTest : public testsupport::GameTestWorld, public ::testing::WithParamInterface<BlockCase> {};
 
 // The level list opens five levels at a time with a gift at every fifth key:
 // a longer table that is not cut in blocks of five would never pay its last

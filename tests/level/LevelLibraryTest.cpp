@@ -7,6 +7,7 @@
 
 #include "engine/platform/Log.h"
 #include "level/LevelLibrary.h"
+#include "world/GameTestWorld.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ const char* const kSmallBreakfast = R"({"tableNo": 1, "levels": [
     {"levelTime": 0, "dishes": 2, "haveKey": true, "customerDataList": [{"serveItems": ["drink"]}]}
   ]}]})";
 
-class LevelLibraryTest : public ::testing::Test {
+class LevelLibraryTest : public testsupport::GameTestWorld {
 protected:
     void SetUp() override {
         folder = fs::temp_directory_path() /

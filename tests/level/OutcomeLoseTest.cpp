@@ -137,7 +137,9 @@ TEST_F(OutcomeTest, WithAReadyAdTheReplayButtonCountsFifteenDownToZeroOneStepEve
     for (size_t i = 1; i < steps.size(); ++i) {
         EXPECT_NEAR(steps[i].at - steps[i - 1].at, 0.7, 1.0 / 60 + 1e-6) << i;
         // The booster picture moves on with every step.
-        if (i < steps.size() - 1) EXPECT_NE(steps[i].picture, steps[i - 1].picture) << i;
+        if (i < steps.size() - 1) {
+            EXPECT_NE(steps[i].picture, steps[i - 1].picture) << i;
+        }
     }
     EXPECT_FALSE(replay->isPlayWithBoostReward);
     EXPECT_FALSE(Shown("ReplayPopUp/BoostCounter/Text"));

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/BuildPaths.h"
 #include "level/LevelFileReader.h"
 #include "level/LevelLibrary.h"
 #include "model/ServeItemCatalog.h"
@@ -80,7 +81,7 @@ TEST(ShippedLevelsTest, BreakfastHouseLevelsIntroduceOneThingAtATime) {
 }
 
 TEST(ShippedLevelsTest, FormatDocumentExampleLoads) {
-    std::ifstream in(std::string(SHORTORDER_ASSET_DIR) + "/../docs/level-format.md");
+    std::ifstream in(engine::BuildPaths::AssetFolder() + "/../docs/level-format.md");
     ASSERT_TRUE(in) << "docs/level-format.md not found";
     std::stringstream text;
     text << in.rdbuf();

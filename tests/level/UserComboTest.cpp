@@ -13,6 +13,8 @@ struct ComboCase {
     int coins;
 };
 
+void PrintTo(const ComboCase& c, std::ostream* os) { *os << c.name; }
+
 class UserComboTest : public UserTest, public ::testing::WithParamInterface<ComboCase> {};
 
 TEST_P(UserComboTest, ChainPaysByItsLength) {

@@ -64,6 +64,13 @@ struct PoolCase {
     bool seats;
 };
 
+void PrintTo(const PoolCase& c, std::ostream* os) {
+    *os << c.characters << " characters, " << (c.seats ? "seats customers" : "seats nobody");
+}
+std::string PoolName(const ::testing::TestParamInfo<PoolCase>& info) {
+    return std::to_string(info.param.characters) + "Characters";
+}
+
 class UserPoolTest : public UserTest, public ::testing::WithParamInterface<PoolCase> {};
 
 TEST_P(UserPoolTest, FewerThanFiveCharactersSeatNobody) {
@@ -80,7 +87,7 @@ TEST_P(UserPoolTest, FewerThanFiveCharactersSeatNobody) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PoolSizes, UserPoolTest,
-                         ::testing::Values(PoolCase{4, false}, PoolCase{5, true}, PoolCase{6, true}));
+                         ::testing::Values(PoolCase{4, false}, PoolCase{5, true}, PoolCase{6, true}), PoolName);
 
 TEST_F(UserTest, TimedLevelGivesTheFourthCustomerTheFirstOrderAgain) {
     Start(LevelWith({Order({crepe}), Order({chocolate}), Order({cream})}));

@@ -34,6 +34,7 @@
 #include "model/SubLevels.h"
 #include "persistence/GameProgressSavor.h"
 #include "scenes/CustomerCounter.h"
+#include "world/GameTestWorld.h"
 
 namespace usertest {
 
@@ -83,7 +84,7 @@ inline SubLevels LevelWith(std::vector<CustomersData> orders, float seconds = 12
     return level;
 }
 
-class UserTest : public ::testing::Test {
+class UserTest : public testsupport::GameTestWorld {
 protected:
     static constexpr const char* kScene = "CustomerCounterTest";
     static constexpr float kFrame = 1.0f / 60.0f;

@@ -6,6 +6,7 @@
 #include "UserFixture.h"
 #include "kitchen/Plate.h"
 #include "kitchen/RestaurantController.h"
+#include "support/CaseName.h"
 
 namespace usertest {
 namespace {
@@ -83,7 +84,8 @@ TEST_P(UserServedObjectTest, ServedDishFliesToItsSlotAndIsGone) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(CupOrPlate, UserServedObjectTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(CupOrPlate, UserServedObjectTest, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Plate" : "Cup"); });
 
 TEST_F(UserTest, DishAtHalfPatienceRaisesTheBarButKeepsTheDeadline) {
     Start(LevelWith({Order({crepe, chocolate})}));  // full patience 40 s
@@ -157,7 +159,8 @@ TEST_P(UserPaymentTest, CompletedCustomerPaysOnceAndLeavesHappy) {
     EXPECT_EQ(report.customersCounted, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(DoubleCoins, UserPaymentTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(DoubleCoins, UserPaymentTest, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "DoubleCoins" : "PlainCoins"); });
 
 // Patience runs out while the last dish is still flying to its slot (0.3 s),
 // or the dish lands in time: either way the box closes, pays and counts once.
@@ -165,6 +168,10 @@ struct LastDishCase {
     float secondsLeftAtServe;
     bool angry;
 };
+
+void PrintTo(const LastDishCase& c, std::ostream* os) {
+    *os << "served " << c.secondsLeftAtServe << " s before patience ends, " << (c.angry ? "angry" : "not angry");
+}
 
 class UserLastDishTest : public UserTest, public ::testing::WithParamInterface<LastDishCase> {};
 
@@ -193,12 +200,19 @@ TEST_P(UserLastDishTest, OrderBoxClosesOncePerVisit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ServeMoments, UserLastDishTest,
-                         ::testing::Values(LastDishCase{0.12f, true}, LastDishCase{1.5f, false}));
+                         ::testing::Values(LastDishCase{0.12f, true}, LastDishCase{1.5f, false}),
+                         [](const auto& info) {
+                             return testsupport::CaseName(std::to_string(info.param.secondsLeftAtServe).substr(0, 4)) + "SecondsLeft";
+                         });
 
 struct LikeCase {
     float fillAtServe;
     int likes;
 };
+
+void PrintTo(const LikeCase& c, std::ostream* os) {
+    *os << "served at patience " << c.fillAtServe << ": " << c.likes << " like(s)";
+}
 
 class UserLikeTest : public UserTest, public ::testing::WithParamInterface<LikeCase> {};
 
@@ -219,7 +233,10 @@ TEST_P(UserLikeTest, ServedAboveHalfPatienceSendsOneLike) {
 
 INSTANTIATE_TEST_SUITE_P(Patience, UserLikeTest,
                          ::testing::Values(LikeCase{0.95f, 1}, LikeCase{0.52f, 1}, LikeCase{0.5f, 0},
-                                           LikeCase{0.2f, 0}));
+                                           LikeCase{0.2f, 0}),
+                         [](const auto& info) {
+                             return "Patience" + testsupport::CaseName(std::to_string(info.param.fillAtServe).substr(0, 4));
+                         });
 
 TEST_F(UserTest, DishesLevelReportsOneDishPerTickedSlot) {
     SubLevels dishesLevel = LevelWith({Order({crepe, drink})});

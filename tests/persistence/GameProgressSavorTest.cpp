@@ -14,6 +14,7 @@
 #include "engine/platform/Reachability.h"
 #include "persistence/NrbfStringRecord.h"
 #include "support/TempFolder.h"
+#include "world/GameTestWorld.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ std::string IntJson(const TempFolder& folder) {
     return text;
 }
 
-class GameProgressSavorTest : public testing::Test {
+class GameProgressSavorTest : public testsupport::GameTestWorld {
 protected:
     void SetUp() override {
         engine::Log::SetEcho(false);

@@ -9,6 +9,7 @@
 #include "persistence/PrefJson.h"
 #include "persistence/ProgressStore.h"
 #include "support/TempFolder.h"
+#include "world/GameTestWorld.h"
 
 namespace {
 
@@ -45,7 +46,9 @@ struct MigrationCase {
     Entries after;
 };
 
-class RenameOldKeysTest : public testing::TestWithParam<MigrationCase> {};
+void PrintTo(const MigrationCase& c, std::ostream* os) { *os << c.name; }
+
+class RenameOldKeysTest : public testsupport::GameTestWorld, public ::testing::WithParamInterface<MigrationCase> {};
 
 TEST_P(RenameOldKeysTest, RenamesCompletedLevelsAndKeyTotals) {
     PrefList<PrefInt> list;
@@ -81,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {{"Rest1_Level1_11Hometown_Map", 1}, {"TotalKeysHometown_Map", 2}}}),
     [](const testing::TestParamInfo<MigrationCase>& info) { return std::string(info.param.name); });
 
-class GetSaveOldProgressTest : public testing::Test {
+class GetSaveOldProgressTest : public testsupport::GameTestWorld {
 protected:
     void SetUp() override {
         engine::Log::SetEcho(false);

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include "support/CaseName.h"
+#include "world/GameTestWorld.h"
 
 namespace {
 
@@ -12,6 +14,8 @@ struct FloatCase {
     float value;
     const char* text;
 };
+
+void PrintTo(const FloatCase& c, std::ostream* os) { *os << c.text; }
 
 // Shortest round-trip digits; plain form for 1e-4 <= |v| < 1e9, exponent
 // form outside; ".0" on whole numbers.
@@ -42,7 +46,7 @@ const FloatCase kFloatCases[] = {
     {1e-45f, "1E-45"},
 };
 
-class FloatText : public testing::TestWithParam<FloatCase> {};
+class FloatText : public testsupport::GameTestWorld, public ::testing::WithParamInterface<FloatCase> {};
 
 TEST_P(FloatText, IsShortestAndReadsBack) {
     const FloatCase& c = GetParam();
@@ -59,7 +63,8 @@ TEST_P(FloatText, IsShortestAndReadsBack) {
     EXPECT_EQ(std::memcmp(&read, &c.value, sizeof read), 0) << c.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(PrefJson, FloatText, testing::ValuesIn(kFloatCases));
+INSTANTIATE_TEST_SUITE_P(PrefJson, FloatText, testing::ValuesIn(kFloatCases),
+                         [](const auto& info) { return testsupport::CaseName(info.param.text); });
 
 TEST(PrefJson, NonFiniteFloatsAreWrittenAsStringsAndReadBack) {
     PrefList<PrefFloat> list;

@@ -48,9 +48,11 @@ bool CheckNextStart(const TempFolder& folder) {
     for (int k = 1; k < kKeys; ++k) EXPECT_EQ(store.FindLocalIntData("int" + std::to_string(k)), generation);
     const PrefFloat* first = store.prefFloatList->FindFirst("float0");
     EXPECT_NE(first, nullptr);
-    if (first)
-        for (int k = 1; k < kKeys; ++k)
+    if (first) {
+        for (int k = 1; k < kKeys; ++k) {
             EXPECT_EQ(store.prefFloatList->FindFirst("float" + std::to_string(k))->prefValue, first->prefValue);
+        }
+    }
     EXPECT_TRUE(store.FindLocalStringData("text").has_value());
     return true;
 }

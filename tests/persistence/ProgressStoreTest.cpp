@@ -15,6 +15,7 @@
 #include "engine/platform/Log.h"
 #include "persistence/NrbfStringRecord.h"
 #include "support/TempFolder.h"
+#include "world/GameTestWorld.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ void WriteFile(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-class ProgressStoreTest : public testing::Test {
+class ProgressStoreTest : public testsupport::GameTestWorld {
 protected:
     void SetUp() override {
         engine::Clock::UseFixed(DateTime(2026, 12, 23, 10, 5, 0));
@@ -319,6 +320,8 @@ struct SelectionCase {
     bool choosesCloud;
 };
 
+void PrintTo(const SelectionCase& c, std::ostream* os) { *os << c.name; }
+
 class DataSelectionTest : public ProgressStoreTest, public testing::WithParamInterface<SelectionCase> {};
 
 TEST_P(DataSelectionTest, PicksTheSetWithMoreProgress) {
@@ -450,6 +453,8 @@ struct DaysCase {
     int expectedCount;
     bool restamped;
 };
+
+void PrintTo(const DaysCase& c, std::ostream* os) { *os << c.name; }
 
 class DaysCountTest : public ProgressStoreTest, public testing::WithParamInterface<DaysCase> {};
 

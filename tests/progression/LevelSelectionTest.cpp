@@ -9,6 +9,7 @@
 #include "engine/platform/DevicePreferences.h"
 #include "level/LevelLibrary.h"
 #include "progression/LevelSelectionFixture.h"
+#include "world/GameTestWorld.h"
 
 namespace {
 
@@ -310,7 +311,7 @@ struct BoosterCase {
 };
 void PrintTo(const BoosterCase& c, std::ostream* os) { *os << c.name; }
 
-class RecommendedBoosterTest : public ::testing::TestWithParam<BoosterCase> {};
+class RecommendedBoosterTest : public testsupport::GameTestWorld, public ::testing::WithParamInterface<BoosterCase> {};
 
 TEST_P(RecommendedBoosterTest, FollowTheTargetAndTheFirstMapLevel) {
     SubLevels sub;

@@ -8,6 +8,7 @@
 #include "engine/platform/Log.h"
 #include "progression/LevelSelection.h"
 #include "progression/LevelSelectionFixture.h"
+#include "world/GameTestWorld.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ struct ButtonsCase {
 };
 void PrintTo(const ButtonsCase& c, std::ostream* os) { *os << c.name << " (" << c.totalKeys << " keys)"; }
 
-class TableButtonsTest : public ::testing::TestWithParam<ButtonsCase> {};
+class TableButtonsTest : public testsupport::GameTestWorld, public ::testing::WithParamInterface<ButtonsCase> {};
 
 TEST_P(TableButtonsTest, TablesOpenByTheMapsKeys) {
     const ButtonsCase& c = GetParam();

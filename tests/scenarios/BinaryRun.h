@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/BuildPaths.h"
+
 namespace binaryrun {
 
 // The result of running a command through the shell: its exit code and
@@ -74,7 +76,7 @@ inline const nlohmann::json* ObjectAt(const nlohmann::json& dump, const std::str
 
 // The scenario files kept with the tests.
 inline std::string ScenarioFile(const std::string& name) {
-    return std::string(SHORTORDER_ASSET_DIR) + "/../tests/scenarios/" + name;
+    return engine::BuildPaths::AssetFolder() + "/../tests/scenarios/" + name;
 }
 
 }  // namespace binaryrun

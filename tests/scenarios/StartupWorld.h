@@ -19,10 +19,11 @@
 #include "persistence/GameProgressSavor.h"
 #include "scenes/ShellScenes.h"
 #include "support/TempFolder.h"
+#include "world/GameTestWorld.h"
 
 namespace startuptest {
 
-class StartupTest : public ::testing::Test {
+class StartupTest : public testsupport::GameTestWorld {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
@@ -33,10 +34,9 @@ protected:
     void TearDown() override { Quit(); }
 
     void Start() {
-        engine::ResetPlatformServices();
+        testsupport::ResetGameWorld();
         engine::DataFolder::Set(folder.Path());
         engine::DevicePreferences::ResetForTests(folder.Path());
-        GameConstentController::ResetForTests();
         world = std::make_unique<engine::Engine>();
         RegisterShellScenes(*world);
         // The real table is another screen's business; this one only has to be there.
@@ -48,10 +48,7 @@ protected:
     void Quit() {
         if (world) world->Quit();
         world.reset();
-        engine::DevicePreferences::ResetForTests("");
-        GameConstentController::ResetForTests();
-        engine::DataFolder::Reset();
-        engine::ResetPlatformServices();
+        testsupport::ResetGameWorld();
     }
     void Restart() {
         Quit();

@@ -21,10 +21,11 @@
 #include "level/LevelLibrary.h"
 #include "persistence/GameProgressSavor.h"
 #include "scenes/BreakFastResScene.h"
+#include "world/GameTestWorld.h"
 
 namespace {
 
-class BreakfastLevelScenario : public ::testing::Test {
+class BreakfastLevelScenario : public testsupport::GameTestWorld {
 protected:
     void SetUp() override {
         std::string pattern = (std::filesystem::temp_directory_path() / "shortorder-breakfast-XXXXXX").string();

@@ -24,10 +24,11 @@
 #include "model/SubLevels.h"
 #include "persistence/GameProgressSavor.h"
 #include "scenes/BreakFastResScene.h"
+#include "world/GameTestWorld.h"
 
 namespace {
 
-class LevelHudRender : public ::testing::Test {
+class LevelHudRender : public testsupport::GameTestWorld {
 protected:
     void SetUp() override {
         ASSERT_TRUE(sdl.Ok()) << sdl.Error();

@@ -32,6 +32,7 @@
 #include "scenes/PersistentManagers.h"
 #include "scenes/SceneCatalog.h"
 #include "support/TempFolder.h"
+#include "world/GameTestWorld.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ using GCC = GameConstentController;
 using GBM = GameBusinessModel;
 using GBC = GameBoosterController;
 
-class OutcomeScenario : public ::testing::Test {
+class OutcomeScenario : public testsupport::GameTestWorld {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 

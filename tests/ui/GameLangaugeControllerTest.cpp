@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/SettingsPanel.h"
-#include "support/ShellTestWorld.h"
+#include "ui/ShellTestWorld.h"
 #include "ui/PhraseText.h"
 
 namespace shelltest {

@@ -7,7 +7,7 @@
 #include "events/GameEventController.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/SettingsPanel.h"
-#include "support/ShellTestWorld.h"
+#include "ui/ShellTestWorld.h"
 
 namespace shelltest {
 namespace {

@@ -11,6 +11,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Localisation.h"
 #include "engine/platform/PlatformServices.h"
+#include "world/GameTestWorld.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ std::map<std::string, std::string> ReadTable(const std::string& language) {
     return table;
 }
 
-class PhraseTables : public ::testing::Test {
+class PhraseTables : public testsupport::GameTestWorld {
 protected:
     void SetUp() override { engine::ResetPlatformServices(); }
     void TearDown() override { engine::ResetPlatformServices(); }

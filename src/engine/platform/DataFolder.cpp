@@ -6,11 +6,8 @@
 #include <set>
 #include <system_error>
 
+#include "engine/platform/BuildPaths.h"
 #include "engine/platform/Log.h"
-
-#ifndef SHORTORDER_ASSET_DIR
-#define SHORTORDER_ASSET_DIR "assets"
-#endif
 
 namespace engine {
 namespace {
@@ -79,7 +76,7 @@ void DataFolder::Set(const std::string& path) {
 
 std::string DataFolder::AssetFolder() {
     if (std::string env = EnvOrEmpty("SHORTORDER_ASSET_DIR"); !env.empty()) return env;
-    return SHORTORDER_ASSET_DIR;
+    return BuildPaths::AssetFolder();
 }
 
 std::string DataFolder::AssetPath(const std::string& relative) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/platform/BuildPaths.h"
 #include "engine/platform/Log.h"
 #include "engine/sdl/SpriteCache.h"
 #include "engine/ui/TextMeasure.h"
@@ -19,8 +20,8 @@ SDL_Color ToSdl(const Color& c) { return {Channel(c.r), Channel(c.g), Channel(c.
 
 TextCache::TextCache(SDL_Renderer* renderer, std::string regularFont, std::string boldFont)
     : renderer_(renderer),
-      regularPath_(regularFont.empty() ? std::string(SHORTORDER_FONT_REGULAR) : std::move(regularFont)),
-      boldPath_(boldFont.empty() ? std::string(SHORTORDER_FONT_BOLD) : std::move(boldFont)) {}
+      regularPath_(regularFont.empty() ? BuildPaths::RegularFont() : std::move(regularFont)),
+      boldPath_(boldFont.empty() ? BuildPaths::BoldFont() : std::move(boldFont)) {}
 
 TextCache::~TextCache() {
     Clear();

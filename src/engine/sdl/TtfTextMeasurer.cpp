@@ -5,13 +5,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/platform/BuildPaths.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
 
 TtfTextMeasurer::TtfTextMeasurer(std::string regularFont, std::string boldFont)
-    : regularPath_(regularFont.empty() ? std::string(SHORTORDER_FONT_REGULAR) : std::move(regularFont)),
-      boldPath_(boldFont.empty() ? std::string(SHORTORDER_FONT_BOLD) : std::move(boldFont)) {
+    : regularPath_(regularFont.empty() ? BuildPaths::RegularFont() : std::move(regularFont)),
+      boldPath_(boldFont.empty() ? BuildPaths::BoldFont() : std::move(boldFont)) {
     // SDL_ttf counts its starts, so this lives happily beside the renderer's.
     started_ = TTF_Init() == 0;
     if (!started_) Log::Write(std::string("Texts are measured by estimate: SDL_ttf could not start (") + TTF_GetError() + ")");

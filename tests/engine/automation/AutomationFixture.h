@@ -12,12 +12,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/platform/DevicePreferences.h"
 #include "engine/platform/PlatformServices.h"
+#include "support/EngineTestWorld.h"
 
 namespace automationtest {
 
 // A fresh engine, platform services back at their start, device preferences
 // in a folder of the test's own, no dump sections and no automation hooks.
-class AutomationTest : public ::testing::Test {
+class AutomationTest : public testsupport::EngineTestWorld {
 protected:
     void SetUp() override {
         engine::ResetPlatformServices();

@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <string>
+#include "support/EngineTestWorld.h"
 
 using engine::ReplayEvent;
 using engine::ReplayLog;
@@ -59,7 +60,7 @@ struct BadCase {
 };
 void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
 
-class ReplayLogBadTest : public ::testing::TestWithParam<BadCase> {};
+class ReplayLogBadTest : public testsupport::EngineTestWorld, public ::testing::WithParamInterface<BadCase> {};
 
 TEST_P(ReplayLogBadTest, IsRefusedWithTheLineAndLeavesTheLogAlone) {
     ReplayLog log;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/automation/Scenario.h"
+#include "support/EngineTestWorld.h"
 
 using engine::Scenario;
 using engine::ScenarioCommand;
@@ -41,7 +42,7 @@ TEST(ScenarioInputVerbsTest, KeysAndTheWheelReadTheirArguments) {
     EXPECT_FLOAT_EQ(c[5].notches, 0.5f);
 }
 
-class ScenarioBadInputVerbTest : public ::testing::TestWithParam<VerbCase> {};
+class ScenarioBadInputVerbTest : public testsupport::EngineTestWorld, public ::testing::WithParamInterface<VerbCase> {};
 
 TEST_P(ScenarioBadInputVerbTest, SaysWhatIsWrong) {
     Scenario scenario;

@@ -5,11 +5,12 @@
 
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
+#include "support/EngineTestWorld.h"
 
 namespace enginetest {
 
 // A fresh engine per test, stepped at 60 Hz.
-class EngineTest : public ::testing::Test {
+class EngineTest : public testsupport::EngineTestWorld {
 protected:
     void SetUp() override { world = std::make_unique<engine::Engine>(); }
     void TearDown() override { world.reset(); }

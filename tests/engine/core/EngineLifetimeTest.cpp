@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "support/EngineTestWorld.h"
 
 using namespace engine;
 
@@ -32,7 +33,7 @@ void PrintTo(const DestructionOrder& c, std::ostream* os) {
     *os << c.order[0] << c.order[1] << c.order[2];
 }
 
-class EngineLifetimeTest : public ::testing::TestWithParam<DestructionOrder> {};
+class EngineLifetimeTest : public testsupport::EngineTestWorld, public ::testing::WithParamInterface<DestructionOrder> {};
 
 TEST_P(EngineLifetimeTest, CurrentIsTheYoungestLiveEngineOrNone) {
     std::array<std::unique_ptr<Engine>, 3> engines;

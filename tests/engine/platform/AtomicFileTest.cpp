@@ -12,6 +12,7 @@
 
 #include "engine/platform/Log.h"
 #include "support/TempFolder.h"
+#include "support/EngineTestWorld.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ void WritePlain(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-class AtomicFileTest : public testing::Test {
+class AtomicFileTest : public testsupport::EngineTestWorld {
 protected:
     TempFolder folder;
 };

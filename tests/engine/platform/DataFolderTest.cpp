@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "PlatformTestSupport.h"
+#include "engine/platform/BuildPaths.h"
 
 using engine::DataFolder;
 using engine::Log;
@@ -64,7 +65,7 @@ TEST_F(DataFolderTest, AFolderThatCannotBeMadeIsReportedOnce) {
 TEST_F(DataFolderTest, AssetsComeFromTheBuildOrTheEnvironment) {
     {
         ScopedEnv unset("SHORTORDER_ASSET_DIR", nullptr);
-        EXPECT_EQ(DataFolder::AssetFolder(), SHORTORDER_ASSET_DIR);
+        EXPECT_EQ(DataFolder::AssetFolder(), engine::BuildPaths::AssetFolder());
         EXPECT_TRUE(std::filesystem::is_regular_file(DataFolder::AssetPath("text/English.json")));
     }
     ScopedEnv env("SHORTORDER_ASSET_DIR", temp.Path().c_str());

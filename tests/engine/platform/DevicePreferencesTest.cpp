@@ -15,12 +15,13 @@
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Log.h"
 #include "support/TempFolder.h"
+#include "support/EngineTestWorld.h"
 
 namespace {
 
 using engine::DevicePreferences;
 
-class DevicePreferencesTest : public testing::Test {
+class DevicePreferencesTest : public testsupport::EngineTestWorld {
 protected:
     void SetUp() override { DevicePreferences::ResetForTests(folder.Path()); }
     void TearDown() override { DevicePreferences::ResetForTests(""); }

@@ -13,6 +13,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/platform/PlatformServices.h"
+#include "support/EngineTestWorld.h"
 
 namespace platform_test {
 
@@ -75,7 +76,7 @@ private:
     std::string path_;
 };
 
-class PlatformTest : public ::testing::Test {
+class PlatformTest : public testsupport::EngineTestWorld {
 protected:
     void SetUp() override {
         engine::ResetPlatformServices();

@@ -9,6 +9,7 @@
 #include "engine/sdl/PointerInput.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "support/EngineTestWorld.h"
 
 using engine::Letterbox;
 using engine::PointerInput;
@@ -42,7 +43,7 @@ SDL_Event KeyDown(SDL_Keycode sym, SDL_Scancode scancode = SDL_SCANCODE_UNKNOWN,
     return e;
 }
 
-class KeyAndWheelInputTest : public ::testing::Test {
+class KeyAndWheelInputTest : public testsupport::EngineTestWorld {
 protected:
     void SetUp() override {
         // 200x100 at world (300, -200): canvas (1160..1360, 690..790).

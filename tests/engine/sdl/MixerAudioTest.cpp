@@ -9,6 +9,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/SilentAudio.h"
 #include "engine/sdl/MixerAudio.h"
+#include "support/EngineTestWorld.h"
 
 using engine::AudioClip;
 using engine::MixerAudio;
@@ -46,7 +47,7 @@ private:
 
 // The dummy driver mixes in real time with no sound card, so channels
 // behave as they would on a real one, without a sound.
-class MixerAudioTest : public ::testing::Test {
+class MixerAudioTest : public testsupport::EngineTestWorld {
 protected:
     void SetUp() override {
         std::string error;

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/sdl/PointerInput.h"
+#include "support/EngineTestWorld.h"
 
 using engine::Letterbox;
 using engine::PointerInput;
@@ -64,7 +65,7 @@ SDL_Event Plain(Uint32 type) {
     return e;
 }
 
-class PointerInputTest : public ::testing::Test {
+class PointerInputTest : public testsupport::EngineTestWorld {
 protected:
     void SetUp() override {
         target = world.CreateObject("Target");

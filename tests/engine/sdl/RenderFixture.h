@@ -15,6 +15,7 @@
 #include "engine/sdl/SdlSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteCatalog.h"
+#include "support/EngineTestWorld.h"
 
 namespace rendertest {
 
@@ -24,7 +25,7 @@ namespace rendertest {
 //   t/halves  100x100 red left half, blue right half
 //   t/bands   100x100 red top half, blue bottom half
 //   t/broken  a file that is no SVG at all
-class RenderTest : public ::testing::Test {
+class RenderTest : public testsupport::EngineTestWorld {
 protected:
     static void SetUpTestSuite() { sdl_ = new engine::SdlSystem(false); }
     static void TearDownTestSuite() {

@@ -11,6 +11,7 @@
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/TextMeasure.h"
 #include "HalfEmMeasurer.h"
+#include "support/EngineTestWorld.h"
 
 using namespace engine;
 
@@ -30,7 +31,7 @@ struct FitCase {
 };
 void PrintTo(const FitCase& c, std::ostream* os) { *os << c.name; }
 
-class TextFitTest : public ::testing::TestWithParam<FitCase> {};
+class TextFitTest : public testsupport::EngineTestWorld, public ::testing::WithParamInterface<FitCase> {};
 
 }  // namespace
 

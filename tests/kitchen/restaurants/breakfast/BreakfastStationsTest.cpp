@@ -31,6 +31,8 @@ struct RecipeCase {
     std::vector<std::string> titles;
 };
 
+void PrintTo(const RecipeCase& c, std::ostream* os) { *os << c.name; }
+
 class BreakfastRecipeTest : public KitchenTest, public ::testing::WithParamInterface<RecipeCase> {};
 
 TEST_P(BreakfastRecipeTest, CrepeWithItsToppingsIsRecognisedAndServed) {
@@ -77,6 +79,8 @@ struct RejectedCase {
     Topping tapped;
     const char* copyName;
 };
+
+void PrintTo(const RejectedCase& c, std::ostream* os) { *os << c.name; }
 
 class BreakfastRejectedToppingTest : public KitchenTest, public ::testing::WithParamInterface<RejectedCase> {};
 
@@ -160,6 +164,8 @@ struct LookCase {
     const char* name;
     int level;
 };
+
+void PrintTo(const LookCase& c, std::ostream* os) { *os << c.name; }
 
 class BreakfastUpgradeLookTest : public KitchenTest, public ::testing::WithParamInterface<LookCase> {};
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "TestScenePoints.h"
+#include "scenes/TestScenePoints.h"
 #include "engine/sdl/Letterbox.h"
 #include "engine/sdl/SdlSystem.h"
 #include "engine/sdl/Surfaces.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "TestScenePoints.h"
+#include "scenes/TestScenePoints.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Log.h"
@@ -17,6 +17,7 @@
 #include "engine/ui/SpriteCatalog.h"
 #include "engine/ui/Text.h"
 #include "scenes/SceneCatalog.h"
+#include "world/GameTestWorld.h"
 
 using engine::Color;
 using engine::SdlWindow;
@@ -36,7 +37,7 @@ std::string Describe(const Color& c) {
 
 // A real window of the game on SDL's offscreen video driver: no display
 // needed, same drawing as on a desktop.
-class WindowTest : public ::testing::Test {
+class WindowTest : public testsupport::GameTestWorld {
 protected:
     static void SetUpTestSuite() {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);

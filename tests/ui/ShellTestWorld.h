@@ -20,10 +20,11 @@
 #include "engine/platform/SilentAudio.h"
 #include "persistence/GameProgressSavor.h"
 #include "support/TempFolder.h"
+#include "world/GameTestWorld.h"
 
 namespace shelltest {
 
-class ShellTest : public ::testing::Test {
+class ShellTest : public testsupport::GameTestWorld {
 protected:
     void SetUp() override {
         ASSERT_FALSE(folder.Path().empty());
@@ -32,19 +33,15 @@ protected:
     void TearDown() override { QuitApp(); }
 
     void StartApp() {
-        engine::ResetPlatformServices();
+        testsupport::ResetGameWorld();
         engine::DataFolder::Set(folder.Path());
         engine::DevicePreferences::ResetForTests(folder.Path());
-        GameConstentController::ResetForTests();
         world = std::make_unique<engine::Engine>();
     }
     void QuitApp() {
         if (world) world->Quit();
         world.reset();
-        engine::DevicePreferences::ResetForTests("");
-        GameConstentController::ResetForTests();
-        engine::DataFolder::Reset();
-        engine::ResetPlatformServices();
+        testsupport::ResetGameWorld();
     }
     // The app closes (saving what it saves on quit) and starts again on the
     // same data folder, with nothing kept in memory.

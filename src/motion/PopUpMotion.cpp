@@ -1,0 +1,41 @@
+#include "motion/PopUpMotion.h"
+
+#include <utility>
+
+#include "engine/core/Handle.h"
+#include "engine/core/SceneObject.h"
+
+void PopUpMotion::Open(engine::SceneObject* popUp, const Options& options, std::function<void()> opened) {
+    if (popUp == nullptr) return;
+    engine::SceneObject* panel = options.panel ? options.panel : popUp;
+    if (options.restart) engine::Tweens::Kill(panel);
+    if (options.withParent) {
+        if (engine::SceneObject* parent = popUp->Parent()) parent->SetActive(true);
+    }
+    popUp->SetActive(true);
+    panel->localScale = engine::Vec2{0.0f, 0.0f};
+    engine::Tween grow =
+        engine::Tweens::Scale(panel, 1.0f, kPopUpSeconds).SetEase(engine::Ease::OutBack).SetRealtime();
+    if (opened) grow.OnComplete(std::move(opened));
+}
+
+void PopUpMotion::Close(engine::SceneObject* popUp, const Options& options, std::function<void()> closed) {
+    if (popUp == nullptr) return;
+    engine::SceneObject* panel = options.panel ? options.panel : popUp;
+    if (options.restart) engine::Tweens::Kill(panel);
+    const engine::Ref<engine::SceneObject> target(popUp);
+    const bool hide = options.hideWhenClosed;
+    const bool withParent = options.withParent;
+    engine::Tweens::Scale(panel, options.closedScale, kPopUpSeconds)
+        .SetEase(engine::Ease::InBack)
+        .SetRealtime()
+        .OnComplete([target, hide, withParent, closed = std::move(closed)] {
+            if (engine::SceneObject* object = target.Get()) {
+                if (hide) object->SetActive(false);
+                if (withParent) {
+                    if (engine::SceneObject* parent = object->Parent()) parent->SetActive(false);
+                }
+            }
+            if (closed) closed();
+        });
+}
