@@ -22,7 +22,7 @@ using nlohmann::json;
 // The languages the game ships: one phrase file each.
 std::vector<std::string> Languages() {
     std::vector<std::string> languages;
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(SHORTORDER_ASSET_DIR) + "/text"))
+    for (const auto& entry : std::filesystem::directory_iterator(engine::BuildPaths::AssetFolder() + "/text"))
         if (entry.path().extension() == ".json") languages.push_back(entry.path().stem().string());
     std::sort(languages.begin(), languages.end());
     return languages;

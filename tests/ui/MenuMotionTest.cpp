@@ -6,7 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
-#include "support/ShellTestWorld.h"
+#include "ui/ShellTestWorld.h"
 #include "ui/ImageAnimation.h"
 #include "ui/MenuAmbience.h"
 
