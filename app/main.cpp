@@ -7,6 +7,7 @@
 #include "automation/GameDumpSections.h"
 #include "engine/automation/CommandLineOptions.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/BackgroundWriter.h"
 #include "engine/sdl/AppRunner.h"
 #include "scenes/SceneCatalog.h"
 
@@ -26,7 +27,10 @@ int main(int argc, char** argv) {
     RegisterGameScenes(world);
     InstallGameDumpSections();
     // The level checker runs instead of the app; --level and --autoplay prepare it.
-    if (const auto code = RunGameAutomation(automation, options, world)) return *code;
+    // Every run ends by waiting for the last save; a save that failed makes
+    // it exit 1 with the cause on standard error.
+    if (const auto code = RunGameAutomation(automation, options, world))
+        return engine::BackgroundWriter::FinishRun(*code);
     // The game starts in the loading scene, which opens the main menu.
-    return engine::RunApp(options, world, "LoadingScene");
+    return engine::BackgroundWriter::FinishRun(engine::RunApp(options, world, "LoadingScene"));
 }

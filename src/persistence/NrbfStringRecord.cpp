@@ -1,5 +1,6 @@
 #include "persistence/NrbfStringRecord.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <unordered_map>
@@ -69,25 +70,35 @@ private:
 
 }  // namespace
 
-std::string NrbfStringRecord::Wrap(std::string_view text) {
-    std::string out;
-    out.reserve(text.size() + 28);
-    out.push_back(static_cast<char>(kSerializedStreamHeader));
-    PutInt32(out, 1);   // root object id
-    PutInt32(out, -1);  // header id
-    PutInt32(out, 1);   // major version
-    PutInt32(out, 0);   // minor version
-    out.push_back(static_cast<char>(kBinaryObjectString));
-    PutInt32(out, 1);  // object id
-    auto length = static_cast<uint32_t>(text.size());
+std::size_t NrbfStringRecord::WritePrefix(char* out, std::size_t textLength) {
+    std::string prefix;
+    prefix.reserve(kLongestPrefix);
+    prefix.push_back(static_cast<char>(kSerializedStreamHeader));
+    PutInt32(prefix, 1);   // root object id
+    PutInt32(prefix, -1);  // header id
+    PutInt32(prefix, 1);   // major version
+    PutInt32(prefix, 0);   // minor version
+    prefix.push_back(static_cast<char>(kBinaryObjectString));
+    PutInt32(prefix, 1);  // object id
+    auto length = static_cast<uint32_t>(textLength);
     do {
         uint8_t part = length & 0x7F;
         length >>= 7;
         if (length != 0) part |= 0x80;
-        out.push_back(static_cast<char>(part));
+        prefix.push_back(static_cast<char>(part));
     } while (length != 0);
+    std::copy(prefix.begin(), prefix.end(), out);
+    return prefix.size();
+}
+
+std::string NrbfStringRecord::Wrap(std::string_view text) {
+    char prefix[kLongestPrefix];
+    const std::size_t prefixLength = WritePrefix(prefix, text.size());
+    std::string out;
+    out.reserve(text.size() + prefixLength + 1);
+    out.append(prefix, prefixLength);
     out.append(text);
-    out.push_back(static_cast<char>(kMessageEnd));
+    out.push_back(kEndByte);
     return out;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -17,5 +18,13 @@
 class NrbfStringRecord {
 public:
     static std::string Wrap(std::string_view text);
+
+    // The bytes that come before a text of `textLength` bytes (header, string
+    // record, 7-bit length), written to `out`; returns how many (at most
+    // kLongestPrefix). The stream is that prefix, the text and kEndByte.
+    static constexpr std::size_t kLongestPrefix = 27;
+    static constexpr char kEndByte = 0x0B;
+    static std::size_t WritePrefix(char* out, std::size_t textLength);
+
     static bool Unwrap(std::string_view bytes, std::string& text, std::string& error);
 };

@@ -54,22 +54,43 @@ void AppendFloat(std::string& out, float value) {
 }
 
 template <class Record, class AppendValue>
-std::string WriteList(const PrefList<Record>& list, AppendValue appendValue) {
-    std::string out;
-    out.reserve(list.Count() * 48 + 2);
+void AppendRecord(std::string& out, const Record& record, AppendValue appendValue) {
+    out += "{\"prefKey\":";
+    PrefJson::AppendString(out, record.prefKey);
+    out += ",\"prefValue\":";
+    appendValue(out, record.prefValue);
+    out.push_back('}');
+}
+
+template <class Record, class AppendValue>
+void AppendList(std::string& out, const PrefList<Record>& list, const Record* extra, AppendValue appendValue) {
     out.push_back('[');
     bool first = true;
     for (const Record& record : list) {
         if (!first) out.push_back(',');
         first = false;
-        out += "{\"prefKey\":";
-        PrefJson::AppendString(out, record.prefKey);
-        out += ",\"prefValue\":";
-        appendValue(out, record.prefValue);
-        out.push_back('}');
+        AppendRecord(out, record, appendValue);
+    }
+    if (extra) {
+        if (!first) out.push_back(',');
+        AppendRecord(out, *extra, appendValue);
     }
     out.push_back(']');
+}
+
+template <class Record, class AppendValue>
+std::string WriteList(const PrefList<Record>& list, AppendValue appendValue) {
+    std::string out;
+    out.reserve(list.Count() * 48 + 2);
+    AppendList(out, list, static_cast<const Record*>(nullptr), appendValue);
     return out;
+}
+
+void AppendIntValue(std::string& out, int32_t value) { AppendInt(out, value); }
+void AppendFloatValue(std::string& out, float value) { AppendFloat(out, value); }
+void AppendStringValue(std::string& out, const std::optional<std::string>& value) {
+    if (value) PrefJson::AppendString(out, *value);
+    else out += "null";
 }
 
 // ---- reading ---------------------------------------------------------------
@@ -352,19 +373,18 @@ void PrefJson::AppendString(std::string& out, std::string_view text) {
     out.push_back('"');
 }
 
-std::string PrefJson::Write(const PrefList<PrefInt>& list) {
-    return WriteList(list, [](std::string& out, int32_t value) { AppendInt(out, value); });
-}
+std::string PrefJson::Write(const PrefList<PrefInt>& list) { return WriteList(list, AppendIntValue); }
+std::string PrefJson::Write(const PrefList<PrefFloat>& list) { return WriteList(list, AppendFloatValue); }
+std::string PrefJson::Write(const PrefList<PrefString>& list) { return WriteList(list, AppendStringValue); }
 
-std::string PrefJson::Write(const PrefList<PrefFloat>& list) {
-    return WriteList(list, [](std::string& out, float value) { AppendFloat(out, value); });
+void PrefJson::Append(std::string& out, const PrefList<PrefInt>& list, const PrefInt* extra) {
+    AppendList(out, list, extra, AppendIntValue);
 }
-
-std::string PrefJson::Write(const PrefList<PrefString>& list) {
-    return WriteList(list, [](std::string& out, const std::optional<std::string>& value) {
-        if (value) AppendString(out, *value);
-        else out += "null";
-    });
+void PrefJson::Append(std::string& out, const PrefList<PrefFloat>& list, const PrefFloat* extra) {
+    AppendList(out, list, extra, AppendFloatValue);
+}
+void PrefJson::Append(std::string& out, const PrefList<PrefString>& list, const PrefString* extra) {
+    AppendList(out, list, extra, AppendStringValue);
 }
 
 bool PrefJson::Read(std::string_view text, PrefList<PrefInt>& list, std::string& error) {

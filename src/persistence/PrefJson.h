@@ -34,6 +34,11 @@ public:
     static std::string Write(const PrefList<PrefInt>& list);
     static std::string Write(const PrefList<PrefFloat>& list);
     static std::string Write(const PrefList<PrefString>& list);
+    // The same text appended to `out` (whose buffer is reused between saves),
+    // with `extra` as one more record after the list's own.
+    static void Append(std::string& out, const PrefList<PrefInt>& list, const PrefInt* extra = nullptr);
+    static void Append(std::string& out, const PrefList<PrefFloat>& list, const PrefFloat* extra = nullptr);
+    static void Append(std::string& out, const PrefList<PrefString>& list, const PrefString* extra = nullptr);
 
     // Replace the contents of `list` on success; leave it untouched and
     // describe the problem in `error` otherwise.

@@ -83,6 +83,16 @@ public:
         return true;
     }
 
+    // Removes every record with the key. False when there was none.
+    bool RemoveAll(const std::string& key) {
+        auto found = index_.find(key);
+        if (found == index_.end()) return false;
+        const bool any = !found->second.empty();
+        for (auto node : found->second) records_.erase(node);
+        index_.erase(found);
+        return any;
+    }
+
     void Clear() {
         records_.clear();
         index_.clear();

@@ -1,12 +1,12 @@
 #include "persistence/ProgressStore.h"
 
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/BackgroundWriter.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/DevicePreferences.h"
 #include "engine/platform/Log.h"
 #include "model/GameKeys.h"
 #include "model/InsideGameRewardOnCompletingGoals.h"
-#include "persistence/NrbfStringRecord.h"
 #include "persistence/PrefJson.h"
 
 using engine::AtomicFile;
@@ -31,27 +31,12 @@ std::shared_ptr<List> NewList() {
 }
 
 template <class List>
-bool ReadFile(const std::string& path, List& list, std::string& problem) {
-    std::string bytes;
-    if (!AtomicFile::ReadWhole(path, bytes)) {
-        problem = "cannot be read";
-        return false;
-    }
-    std::string text;
-    if (!NrbfStringRecord::Unwrap(bytes, text, problem)) return false;
-    if (!PrefJson::Read(text, list, problem)) return false;
-    return true;
-}
-
-template <class List>
 bool ReadCloudText(const std::string& text, List& list, std::string& problem) {
     if (text.find_first_not_of(" \t\r\n") == std::string::npos) return true;
-    return PrefJson::Read(text, list, problem);
-}
-
-std::string FileName(const std::string& path) {
-    auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
+    if (!PrefJson::Read(text, list, problem)) return false;
+    // A copy taken from the files carries their save stamp, which is not progress.
+    list.RemoveAll(SaveSnapshot::kGenerationKey);
+    return true;
 }
 
 }  // namespace
@@ -65,7 +50,11 @@ ProgressStore::ProgressStore()
       prefFloatList_Cloud(NewList<FloatList>()),
       prefStringList(NewList<StringList>()),
       prefStringList_Local(NewList<StringList>()),
-      prefStringList_Cloud(NewList<StringList>()) {}
+      prefStringList_Cloud(NewList<StringList>()),
+      snapshots_(std::make_shared<SaveSnapshotPool>()),
+      writer_(std::make_unique<engine::BackgroundWriter>("Progress")) {}
+
+ProgressStore::~ProgressStore() = default;
 
 void ProgressStore::BuildPaths(const std::string& dataFolder) {
     intPath = dataFolder + "/playerInt.data";
@@ -121,33 +110,27 @@ bool ProgressStore::SaveLocally() {
         return false;
     }
     SetString(kSaveDateKey, engine::Clock::Now().ToShortForm());
-    const std::string intBytes = NrbfStringRecord::Wrap(PrefJson::Write(*prefIntList));
-    const std::string floatBytes = NrbfStringRecord::Wrap(PrefJson::Write(*prefFloatList));
-    const std::string stringBytes = NrbfStringRecord::Wrap(PrefJson::Write(*prefStringList));
-    // The int file, whose presence means "there is progress", is written
-    // last: a save cut short on a first install leaves no int file rather
-    // than an int file without its siblings.
-    bool ok = AtomicFile::WriteAtomically(floatPath, floatBytes);
-    ok = AtomicFile::WriteAtomically(stringPath, stringBytes) && ok;
-    ok = AtomicFile::WriteAtomically(intPath, intBytes) && ok;
-    return ok;
+    std::shared_ptr<SaveSnapshot> snapshot = snapshots_->Take();
+    snapshot->Fill(*prefIntList, *prefFloatList, *prefStringList, ++generation_);
+    writer_->Submit([snapshot, paths = Paths(), write = setWriter_] {
+        return write ? write(*snapshot, paths) : SaveSet::Write(paths, *snapshot);
+    });
+    return true;
 }
+
+bool ProgressStore::WaitForSaves() { return writer_->Flush(); }
+
+std::string ProgressStore::SaveFailure() const { return writer_->Failure(); }
 
 bool ProgressStore::SaveDataLocalAndCloud() { return SaveLocally(); }
 
 void ProgressStore::LoadData() {
-    const bool haveInt = AtomicFile::Exists(intPath);
-    const bool haveFloat = AtomicFile::Exists(floatPath);
-    const bool haveString = AtomicFile::Exists(stringPath);
-    if (!haveInt) {
-        // No progress yet (first install). The int file is written last, so
-        // float or string files without it come from a first save that was
-        // cut short: they are kept aside rather than overwritten.
-        for (const std::string* path : {&floatPath, &stringPath}) {
-            if (AtomicFile::Exists(*path) &&
-                AtomicFile::MoveAside(*path, "left without playerInt.data; progress starts from defaults").empty())
-                saveBlocked_ = true;
-        }
+    // Never read the files while a save (of this store or another) is being written.
+    engine::BackgroundWriter::FlushAll();
+    SaveSet::Reading reading = SaveSet::Read(Paths());
+    generation_ = static_cast<int>(std::max<long long>(generation_, reading.newestGeneration));
+    if (reading.saveBlocked) saveBlocked_ = true;
+    if (reading.kind != SaveSet::Reading::Kind::Loaded) {
         // The device set is the working set from the start, so a later
         // switch back to the device keeps what was played.
         prefIntList_Local = prefIntList;
@@ -155,36 +138,9 @@ void ProgressStore::LoadData() {
         prefStringList_Local = prefStringList;
         return;
     }
-
-    auto ints = NewList<IntList>();
-    auto floats = NewList<FloatList>();
-    auto strings = NewList<StringList>();
-    std::string problem;
-    std::string damagedPath;
-    if (!ReadFile(intPath, *ints, problem)) damagedPath = intPath;
-    else if (!haveFloat) { problem = "missing"; damagedPath = floatPath; }
-    else if (!ReadFile(floatPath, *floats, problem)) damagedPath = floatPath;
-    else if (!haveString) { problem = "missing"; damagedPath = stringPath; }
-    else if (!ReadFile(stringPath, *strings, problem)) damagedPath = stringPath;
-
-    if (!damagedPath.empty()) {
-        // Keep every file of the set as it is for later recovery; new saves
-        // then create fresh files instead of overwriting them.
-        const std::string why = FileName(damagedPath) + " " + problem + "; progress starts from defaults";
-        for (const std::string* path : {&intPath, &floatPath, &stringPath}) {
-            if (!AtomicFile::Exists(*path)) continue;
-            if (AtomicFile::MoveAside(*path, *path == damagedPath ? why : "set with " + why).empty())
-                saveBlocked_ = true;
-        }
-        prefIntList_Local = prefIntList;
-        prefFloatList_Local = prefFloatList;
-        prefStringList_Local = prefStringList;
-        return;
-    }
-
-    prefIntList = ints;
-    prefFloatList = floats;
-    prefStringList = strings;
+    prefIntList = reading.ints;
+    prefFloatList = reading.floats;
+    prefStringList = reading.strings;
     prefIntList_Local = prefIntList;
     prefFloatList_Local = prefFloatList;
     prefStringList_Local = prefStringList;
@@ -245,6 +201,7 @@ void ProgressStore::SwapDataToLocal() {
 
 void ProgressStore::DeleteFile() {
     SaveLocally();
+    WaitForSaves();
     if (!AtomicFile::Exists(intPath)) return;
     prefIntList->Clear();
     prefFloatList->Clear();

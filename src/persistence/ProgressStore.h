@@ -8,6 +8,12 @@
 #include "persistence/PrefInt.h"
 #include "persistence/PrefList.h"
 #include "persistence/PrefString.h"
+#include "persistence/SaveSet.h"
+#include "persistence/SaveSnapshot.h"
+
+namespace engine {
+class BackgroundWriter;
+}
 
 // The progress store without the engine around it: the nine record lists,
 // the three save files and every operation on them. GameProgressSavor is the
@@ -24,6 +30,10 @@ public:
     using StringList = PrefList<PrefString>;
 
     ProgressStore();
+    // Waits for the last save.
+    ~ProgressStore();
+    ProgressStore(const ProgressStore&) = delete;
+    ProgressStore& operator=(const ProgressStore&) = delete;
 
     // The file names until BuildPaths turns them into full paths.
     std::string intPath = "playerInt";
@@ -63,14 +73,30 @@ public:
     std::optional<std::string> FindLocalStringData(const std::string& key) const;
     std::optional<std::string> FindCloudStringData(const std::string& key) const;
 
-    // Stamps "SaveDateData" and writes the three files, each through a
-    // temporary file and a rename. False when a file could not be written.
+    // Stamps "SaveDateData", takes a snapshot of the three lists (their file
+    // bytes, stamped with the next generation) and hands it to the writer
+    // thread, which writes the set (see SaveSet). Never waits for the disk.
+    // False when saving is refused (SaveBlocked).
     bool SaveLocally();
+    // Waits until every save handed over has been written (or tried). True
+    // when the last one went through.
+    bool WaitForSaves();
+    // The cause of the last failed write, empty when the last one worked.
+    std::string SaveFailure() const;
+    engine::BackgroundWriter& Writer() { return *writer_; }
+    // Replaces what writes a snapshot on the writer thread (tests: a slow or
+    // failing disk). An empty function goes back to SaveSet::Write.
+    using SetWriter = std::function<std::string(const SaveSnapshot&, const SaveSet::Paths&)>;
+    void UseSetWriterForTests(SetWriter writer) { setWriter_ = std::move(writer); }
+
     // There is no upload: the same as SaveLocally.
     bool SaveDataLocalAndCloud();
-    // Reads the three files. With no int file there is no progress yet and
-    // the device lists become the working lists. A damaged or incomplete set
-    // is moved aside (one log line) and the store goes on from defaults.
+    // Reads the three files (after any save still being written). With no
+    // int file there is no progress yet and the device lists become the
+    // working lists. Files from two saves are read as the newest whole save
+    // (one log line); a damaged or incomplete set is moved aside (one log
+    // line per file) and the store goes on from defaults. Later saves number
+    // on from the newest generation found.
     void LoadData();
     // Fills the three cloud lists from the JSON texts of a cloud copy. An
     // empty text is an empty list; when any text is damaged nothing changes
@@ -82,8 +108,8 @@ public:
     void DataSelection();
     void SwapDataToCloud();
     void SwapDataToLocal();
-    // Saves, then empties the working lists; the files receive the empty
-    // lists at the next save.
+    // Saves (and waits for that save), then empties the working lists when
+    // the int file exists; the files receive the empty lists at the next save.
     void DeleteFile();
 
     // The int key "IsOldDataReplaceWithNewOne" == 1.
@@ -99,5 +125,12 @@ public:
     bool SaveBlocked() const { return saveBlocked_; }
 
 private:
+    SaveSet::Paths Paths() const { return {intPath, floatPath, stringPath}; }
+
     bool saveBlocked_ = false;
+    int generation_ = 0;
+    std::shared_ptr<SaveSnapshotPool> snapshots_;
+    SetWriter setWriter_;
+    // Last, so it is destroyed (waiting for the last save) first.
+    std::unique_ptr<engine::BackgroundWriter> writer_;
 };

@@ -9,17 +9,36 @@
 #include "economy/GameBusinessModel.h"
 #include "energy/GameLivesController.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
 #include "engine/platform/DataFolder.h"
 #include "level/LevelLibrary.h"
 #include "persistence/GameProgressSavor.h"
 #include "persistence/GetSaveOldProgress.h"
+#include "persistence/SaveProblemNotice.h"
 #include "ui/MainMenu.h"
 
 namespace {
+// One line at the bottom of the screen while saving fails; it lives under
+// the progress store's object, which survives every scene.
+void AddSaveProblemNotice(engine::SceneObject* store) {
+    engine::SceneObject* object = engine::Engine::Current().CreateObject("SaveProblemNotice", store);
+    object->localPosition = {0.0f, -engine::Engine::kCanvasHeight / 2.0f + 34.0f};
+    object->size = {1400.0f, 48.0f};
+    auto* text = object->AddComponent<engine::Text>();
+    text->fontSize = 32.0f;
+    text->bold = true;
+    text->color = engine::Color::FromHex("#FFFFFF");
+    text->outline = true;
+    object->AddComponent<SaveProblemNotice>()->line = text;
+}
+
+// The object made for the manager, or null when it exists already.
 template <class T>
-void Ensure(T* instance, const char* name) {
-    if (instance != nullptr) return;
-    engine::Engine::Current().CreateObject(name)->AddComponent<T>();
+engine::SceneObject* Ensure(T* instance, const char* name) {
+    if (instance != nullptr) return nullptr;
+    engine::SceneObject* object = engine::Engine::Current().CreateObject(name);
+    object->AddComponent<T>();
+    return object;
 }
 }  // namespace
 
@@ -29,7 +48,8 @@ void BuildPersistentManagers() {
     // level started from the command line), speaks the player's language
     // from its first frame.
     if (GameProgressSavor::instance == nullptr) MainMenu::ApplySavedLanguage();
-    Ensure<GameProgressSavor>(GameProgressSavor::instance, "GameProgressSavor");
+    if (engine::SceneObject* store = Ensure<GameProgressSavor>(GameProgressSavor::instance, "GameProgressSavor"))
+        AddSaveProblemNotice(store);
     if (GetSaveOldProgress::Instance == nullptr) {
         auto* migration = engine::Engine::Current().CreateObject("GetSaveOldProgress")->AddComponent<GetSaveOldProgress>();
         // The old keys name levels by their place in each table's level list.

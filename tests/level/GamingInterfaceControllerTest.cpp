@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "economy/GameBusinessModel.h"
+#include "engine/platform/BackgroundWriter.h"
 
 namespace leveltest {
 namespace {
@@ -30,6 +31,7 @@ TEST_F(LevelControllerTest, StartFillsTheHeadUpDisplayAndThePlayState) {
     EXPECT_EQ(controller->sceneName, GCC::sceneToLoad);
     // Starting a level marks the data as handed over and saves the store.
     EXPECT_TRUE(GameBusinessModel::DataLoadedToServerOnce());
+    engine::BackgroundWriter::FlushAll();  // the save is written by the writer thread
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(folder.Path()) / "playerInt.data"));
 }
 

@@ -7,6 +7,7 @@
 #include "economy/GameConstentController.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/BackgroundWriter.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DevicePreferences.h"
@@ -22,6 +23,7 @@ using engine::AtomicFile;
 
 std::string IntJson(const TempFolder& folder) {
     std::string bytes, text, error;
+    engine::BackgroundWriter::FlushAll();  // what the disk holds once the writer is done
     if (!AtomicFile::ReadWhole(folder.File("playerInt.data"), bytes)) return "<no file>";
     EXPECT_TRUE(NrbfStringRecord::Unwrap(bytes, text, error)) << error;
     return text;
@@ -120,7 +122,7 @@ TEST_F(GameProgressSavorTest, LosingFocusSavesProgressAndDevicePreferences) {
     engine::DevicePreferences::SetInt("SoundState", 0);
     world->SetFocus(false);
     EXPECT_NE(IntJson(folder).find("\"TotalGems\",\"prefValue\":7"), std::string::npos);
-    EXPECT_TRUE(AtomicFile::Exists(folder.File("device_preferences.json")));
+    EXPECT_TRUE(AtomicFile::Exists(folder.File("device_preferences.json")));  // IntJson waited for every writer
 }
 
 TEST_F(GameProgressSavorTest, FocusLostBeforeTheLoadDoesNotOverwriteTheFiles) {

@@ -33,7 +33,10 @@ constexpr int kKeys = 300;
 }
 
 // What the next start finds: true when a whole save was loaded, false for a
-// first install. Fails the test when anything loads as damaged.
+// first install. Fails the test when anything loads as damaged or when the
+// files come from different saves. A kill between the renames of a save
+// leaves its remaining files under their temporary names; the start then
+// finishes that save and says so in one line, which is the only line allowed.
 bool CheckNextStart(const TempFolder& folder) {
     engine::Log::Capture log;
     ProgressStore store;
@@ -42,13 +45,16 @@ bool CheckNextStart(const TempFolder& folder) {
     store.LoadData();
     EXPECT_TRUE(folder.NamesStartingWith("playerInt.data.damaged").empty());
     if (!hadInts) return false;
-    EXPECT_EQ(log.Count(), 0u) << (log.Count() ? log.Lines()[0] : "");
+    const bool finished = log.Count() == 1 && log.Contains("the interrupted save");
+    EXPECT_TRUE(log.Count() == 0 || finished) << log.Lines()[0];
     const int generation = store.FindLocalIntData("int0");
     EXPECT_GT(generation, 0);
     for (int k = 1; k < kKeys; ++k) EXPECT_EQ(store.FindLocalIntData("int" + std::to_string(k)), generation);
     const PrefFloat* first = store.prefFloatList->FindFirst("float0");
     EXPECT_NE(first, nullptr);
+    // The int and float files hold the same save.
     if (first) {
+        EXPECT_EQ(first->prefValue, static_cast<float>(generation));
         for (int k = 1; k < kKeys; ++k) {
             EXPECT_EQ(store.prefFloatList->FindFirst("float" + std::to_string(k))->prefValue, first->prefValue);
         }

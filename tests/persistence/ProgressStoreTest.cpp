@@ -1,19 +1,18 @@
 #include "persistence/ProgressStore.h"
 
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/BackgroundWriter.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/DevicePreferences.h"
 #include "engine/platform/Log.h"
 #include "persistence/NrbfStringRecord.h"
+#include "support/LockFolder.h"
 #include "support/TempFolder.h"
 #include "world/GameTestWorld.h"
 
@@ -26,6 +25,7 @@ const std::string kHeader("\x00\x01\x00\x00\x00\xff\xff\xff\xff\x01\x00\x00\x00\
 const std::string kStringRecord("\x06\x01\x00\x00\x00", 5);
 
 std::string FileBytes(const std::string& path) {
+    engine::BackgroundWriter::FlushAll();  // what the disk holds once the writer is done
     std::string bytes;
     EXPECT_TRUE(AtomicFile::ReadWhole(path, bytes)) << path;
     return bytes;
@@ -86,13 +86,17 @@ TEST_F(ProgressStoreTest, SavedBytesOfASmallStore) {
     store.SetString("unlockMap", std::string("Hometown_Map"));
     ASSERT_TRUE(store.SaveLocally());
 
+    // Each file ends with the save's generation (the first save is 1).
     EXPECT_EQ(FileBytes(store.intPath),
-              kHeader + kStringRecord + "\x2a" + R"([{"prefKey":"TotalCoins","prefValue":250}])" + "\x0b");
+              kHeader + kStringRecord + "\x55" +
+                  R"([{"prefKey":"TotalCoins","prefValue":250},{"prefKey":"SaveGeneration","prefValue":1}])" + "\x0b");
     EXPECT_EQ(FileBytes(store.floatPath),
-              kHeader + kStringRecord + "\x2b" + R"([{"prefKey":"MusicVolume","prefValue":2.0}])" + "\x0b");
+              kHeader + kStringRecord + "\x58" +
+                  R"([{"prefKey":"MusicVolume","prefValue":2.0},{"prefKey":"SaveGeneration","prefValue":1.0}])" + "\x0b");
     EXPECT_EQ(FileBytes(store.stringPath),
-              kHeader + kStringRecord + "\x6e" +
-                  R"([{"prefKey":"unlockMap","prefValue":"Hometown_Map"},{"prefKey":"SaveDateData","prefValue":"12/23/2026 10:05"}])" +
+              kHeader + kStringRecord + "\x9b\x01" +
+                  R"([{"prefKey":"unlockMap","prefValue":"Hometown_Map"},{"prefKey":"SaveDateData","prefValue":"12/23/2026 10:05"},)"
+                  R"({"prefKey":"SaveGeneration","prefValue":"1"}])" +
                   "\x0b");
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"playerFloat.data", "playerInt.data", "playerString.data"}));
 }
@@ -102,10 +106,13 @@ TEST_F(ProgressStoreTest, GetOfAnUnknownKeyIsSavedWithItsDefault) {
     EXPECT_EQ(store.GetFloat("Speed", 1.5f), 1.5f);
     EXPECT_EQ(store.GetString("unlockTable", "BreakFastRes"), "BreakFastRes");
     ASSERT_TRUE(store.SaveLocally());
-    EXPECT_EQ(FileJson(store.intPath), R"([{"prefKey":"TotalGems","prefValue":10}])");
-    EXPECT_EQ(FileJson(store.floatPath), R"([{"prefKey":"Speed","prefValue":1.5}])");
+    EXPECT_EQ(FileJson(store.intPath),
+              R"([{"prefKey":"TotalGems","prefValue":10},{"prefKey":"SaveGeneration","prefValue":1}])");
+    EXPECT_EQ(FileJson(store.floatPath),
+              R"([{"prefKey":"Speed","prefValue":1.5},{"prefKey":"SaveGeneration","prefValue":1.0}])");
     EXPECT_EQ(FileJson(store.stringPath),
-              R"([{"prefKey":"unlockTable","prefValue":"BreakFastRes"},{"prefKey":"SaveDateData","prefValue":"12/23/2026 10:05"}])");
+              R"([{"prefKey":"unlockTable","prefValue":"BreakFastRes"},{"prefKey":"SaveDateData","prefValue":"12/23/2026 10:05"},)"
+              R"({"prefKey":"SaveGeneration","prefValue":"1"}])");
 }
 
 TEST_F(ProgressStoreTest, SettingAKeyMovesItToTheEndOfTheFile) {
@@ -114,7 +121,8 @@ TEST_F(ProgressStoreTest, SettingAKeyMovesItToTheEndOfTheFile) {
     store.SetInt("a", 3);
     EXPECT_EQ(store.GetInt("a", 0), 3);
     ASSERT_TRUE(store.SaveLocally());
-    EXPECT_EQ(FileJson(store.intPath), R"([{"prefKey":"b","prefValue":2},{"prefKey":"a","prefValue":3}])");
+    EXPECT_EQ(FileJson(store.intPath),
+              R"([{"prefKey":"b","prefValue":2},{"prefKey":"a","prefValue":3},{"prefKey":"SaveGeneration","prefValue":1}])");
 }
 
 TEST_F(ProgressStoreTest, IntFloatAndStringOfOneKeyAreIndependent) {
@@ -164,7 +172,8 @@ TEST_F(ProgressStoreTest, DuplicateKeysInAFileKeepTheirPlaces) {
     // The load itself read (and so appended) the migration flag.
     EXPECT_EQ(FileJson(store.intPath),
               R"([{"prefKey":"k","prefValue":1},{"prefKey":"k","prefValue":3},)"
-              R"({"prefKey":"IsOldDataReplaceWithNewOne","prefValue":0},{"prefKey":"x","prefValue":5}])");
+              R"({"prefKey":"IsOldDataReplaceWithNewOne","prefValue":0},{"prefKey":"x","prefValue":5},)"
+              R"({"prefKey":"SaveGeneration","prefValue":1}])");
 }
 
 TEST_F(ProgressStoreTest, FirstInstallStartsFromDefaultsAndTheDeviceSetIsTheWorkingSet) {
@@ -279,24 +288,6 @@ TEST_F(ProgressStoreTest, DamagedJsonInsideASoundStreamIsKeptAside) {
     store.LoadData();
     EXPECT_TRUE(log.Contains("playerFloat.data"));
     EXPECT_EQ(folder.NamesStartingWith("playerFloat.data.damaged-").size(), 1u);
-}
-
-// Makes the folder refuse new names: read-only for a normal user; for root,
-// which ignores permissions, the immutable flag. False when neither works.
-bool LockFolder(const std::string& path, bool locked) {
-    if (geteuid() != 0) {
-        using std::filesystem::perms;
-        std::filesystem::permissions(path, locked ? perms::owner_read | perms::owner_exec : perms::owner_all);
-        return true;
-    }
-    int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return false;
-    int flags = 0;
-    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    flags = locked ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-    ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    ::close(fd);
-    return ok;
 }
 
 TEST_F(ProgressStoreTest, SaveIsRefusedWhenADamagedSetCouldNotBeMovedAside) {
@@ -438,7 +429,8 @@ TEST_F(ProgressStoreTest, DeleteFileSavesThenEmptiesTheWorkingLists) {
     EXPECT_TRUE(store.prefStringList->Empty());
     EXPECT_EQ(store.GetInt("TotalCoins", 130), 130);
     ASSERT_TRUE(store.SaveLocally());
-    EXPECT_EQ(FileJson(store.intPath), R"([{"prefKey":"TotalCoins","prefValue":130}])");
+    EXPECT_EQ(FileJson(store.intPath),
+              R"([{"prefKey":"TotalCoins","prefValue":130},{"prefKey":"SaveGeneration","prefValue":2}])");
 }
 
 TEST_F(ProgressStoreTest, SaveDateIsTheLocalTimeOfTheSave) {

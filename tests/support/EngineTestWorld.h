@@ -6,6 +6,7 @@
 
 #include "engine/automation/AutomationHooks.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/DevicePreferences.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/PlatformServices.h"
@@ -15,13 +16,15 @@ namespace testsupport {
 
 // Log, random numbers, clock, reachability, data folder, localisation and
 // audio (ResetPlatformServices); device preferences back to no folder;
-// the sprite size cache; the automation hooks; the log's echo off.
+// the sprite size cache; the automation hooks; the log's echo off; no
+// injected write failure.
 inline void ResetEngineWorld() {
     engine::ResetPlatformServices();
     engine::Log::SetEcho(false);
     engine::DevicePreferences::ResetForTests("");
     engine::SpriteCatalog::ClearCache();
     engine::AutomationHooks::Reset();
+    engine::AtomicFile::FailWritesForTests(0);
 }
 
 // What a test must not leave behind: an engine still registered as current.

@@ -57,6 +57,7 @@ const char* AlignName(TextAlign align) {
 nlohmann::json Preferences() {
     // The store keeps no list of its own keys; its file does, once it is up to date.
     DevicePreferences::SaveIfDirty();
+    DevicePreferences::WaitForWrites();
     std::string text;
     if (!AtomicFile::ReadWhole(DevicePreferences::FilePath(), text)) return nlohmann::json::object();
     nlohmann::json prefs = nlohmann::json::parse(text, nullptr, false);
@@ -212,8 +213,9 @@ void Dump::ClearSections() { Sections().clear(); }
 bool Dump::Write(const nlohmann::json& dump, const std::string& path, std::string& error) {
     // Texts from the game may hold broken UTF-8; replace it rather than fail.
     const std::string text = dump.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-    if (!AtomicFile::WriteAtomically(path, text)) {
-        error = "could not write the dump to '" + path + "'";
+    std::string cause;
+    if (!AtomicFile::WriteAtomically(path, text, cause)) {
+        error = cause;  // "could not write <path>: <reason>"
         return false;
     }
     return true;

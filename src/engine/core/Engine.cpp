@@ -717,7 +717,7 @@ SceneObject* Engine::HandlerFor(SceneObject* hit) const {
 }
 
 void Engine::PointerDown(Vec2 world) {
-    NotifyInput({InputEvent::Kind::Down, world});
+    NotifyInput(InputEvent::Of(InputEvent::Kind::Down, world));
     pointerDown_ = true;
     pointerPresent_ = true;
     hoverKnown_ = false;
@@ -742,7 +742,7 @@ void Engine::PointerDown(Vec2 world) {
 }
 
 void Engine::PointerMove(Vec2 world) {
-    NotifyInput({InputEvent::Kind::Move, world});
+    NotifyInput(InputEvent::Of(InputEvent::Kind::Move, world));
     pointerPresent_ = true;
     hoverKnown_ = false;
     const Vec2 delta = world - lastPointer_;
@@ -763,7 +763,7 @@ void Engine::PointerMove(Vec2 world) {
 
 void Engine::PointerUp(Vec2 world) {
     if (!pointerDown_) return;
-    NotifyInput({InputEvent::Kind::Up, world});
+    NotifyInput(InputEvent::Of(InputEvent::Kind::Up, world));
     pointerDown_ = false;
     lastPointer_ = world;
     hoverKnown_ = false;
@@ -802,7 +802,7 @@ bool Engine::TapObject(const SceneObject* object) {
 
 void Engine::SetFocus(bool hasFocus) {
     if (!quitting_) {
-        InputEvent event{InputEvent::Kind::Focus};
+        InputEvent event = InputEvent::Of(InputEvent::Kind::Focus);
         event.focus = hasFocus;
         NotifyInput(event);
     }
@@ -819,7 +819,7 @@ void Engine::SetFocus(bool hasFocus) {
 
 void Engine::Quit() {
     if (quitRequested_) return;
-    NotifyInput({InputEvent::Kind::Quit});
+    NotifyInput(InputEvent::Of(InputEvent::Kind::Quit));
     quitting_ = true;
     SetFocus(false);
     quitting_ = false;

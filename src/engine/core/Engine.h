@@ -167,6 +167,13 @@ public:
         Vec2 notches;       // Wheel
         Key key = Key::Escape;  // KeyDown
         bool focus = true;  // Focus
+
+        static InputEvent Of(Kind kind, Vec2 point = {}) {
+            InputEvent event;
+            event.kind = kind;
+            event.point = point;
+            return event;
+        }
     };
     // One observer at a time; an empty function removes it.
     void SetInputObserver(std::function<void(const InputEvent&)> observer) { inputObserver_ = std::move(observer); }

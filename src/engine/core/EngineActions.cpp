@@ -38,7 +38,7 @@ bool AskTopmostFirst(SceneObject& object, InputAction action, bool& claimed) {
 }  // namespace
 
 bool Engine::KeyDown(Key key) {
-    InputEvent event{InputEvent::Kind::KeyDown};
+    InputEvent event = InputEvent::Of(InputEvent::Kind::KeyDown);
     event.key = key;
     NotifyInput(event);
     return SendAction(ActionForKey(key));
@@ -54,7 +54,7 @@ bool Engine::SendAction(InputAction action) {
 }
 
 bool Engine::Wheel(Vec2 world, Vec2 notches) {
-    InputEvent event{InputEvent::Kind::Wheel, world};
+    InputEvent event = InputEvent::Of(InputEvent::Kind::Wheel, world);
     event.notches = notches;
     NotifyInput(event);
     SceneObject* hit = HitTest(world);
@@ -71,7 +71,7 @@ bool Engine::Wheel(Vec2 world, Vec2 notches) {
 }
 
 void Engine::PointerLeave() {
-    NotifyInput({InputEvent::Kind::Leave});
+    NotifyInput(InputEvent::Of(InputEvent::Kind::Leave));
     pointerPresent_ = false;
     hovered_ = nullptr;
     hoverKnown_ = false;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -13,7 +14,10 @@
 namespace engine {
 namespace {
 
-std::string ErrorText() { return std::strerror(errno); }
+std::atomic<int> injectedWriteError{0};
+
+std::string ErrorText(int number) { return std::strerror(number); }
+std::string ErrorText() { return ErrorText(errno); }
 
 std::string FolderOf(const std::string& path) {
     auto slash = path.find_last_of('/');
@@ -23,6 +27,10 @@ std::string FolderOf(const std::string& path) {
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
+    if (int injected = injectedWriteError.load(); injected != 0) {
+        errno = injected;
+        return false;
+    }
     const char* data = bytes.data();
     size_t left = bytes.size();
     while (left > 0) {
@@ -57,30 +65,50 @@ std::string LocalStamp() {
 
 }  // namespace
 
-bool AtomicFile::WriteAtomically(const std::string& path, std::string_view bytes) {
-    const std::string temp = path + ".tmp";
+bool AtomicFile::WriteTemporary(const std::string& path, std::string_view bytes, std::string& error) {
+    const std::string temp = TemporaryPath(path);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        Log::Write("Could not write " + path + ": " + ErrorText());
+        error = "could not write " + path + ": " + ErrorText();
         return false;
     }
     bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    std::string failure = ok ? std::string() : ErrorText();
+    int failure = ok ? 0 : errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
-        failure = ErrorText();
-    }
-    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
-        ok = false;
-        failure = ErrorText();
+        failure = errno;
     }
     if (!ok) {
         ::unlink(temp.c_str());
-        Log::Write("Could not write " + path + ": " + failure);
+        error = "could not write " + path + ": " + ErrorText(failure);
+    }
+    return ok;
+}
+
+bool AtomicFile::CommitTemporary(const std::string& path, std::string& error) {
+    const std::string temp = TemporaryPath(path);
+    if (::rename(temp.c_str(), path.c_str()) == 0) return true;
+    error = "could not write " + path + ": " + ErrorText();
+    return false;
+}
+
+void AtomicFile::SyncFolderOf(const std::string& path) { SyncFolder(FolderOf(path)); }
+
+bool AtomicFile::WriteAtomically(const std::string& path, std::string_view bytes, std::string& error) {
+    if (!WriteTemporary(path, bytes, error)) return false;
+    if (!CommitTemporary(path, error)) {
+        ::unlink(TemporaryPath(path).c_str());
         return false;
     }
-    SyncFolder(FolderOf(path));
+    SyncFolderOf(path);
     return true;
+}
+
+bool AtomicFile::WriteAtomically(const std::string& path, std::string_view bytes) {
+    std::string error;
+    if (WriteAtomically(path, bytes, error)) return true;
+    Log::Write("C" + error.substr(1));  // "Could not write <path>: <cause>"
+    return false;
 }
 
 bool AtomicFile::ReadWhole(const std::string& path, std::string& out) {
@@ -105,6 +133,64 @@ bool AtomicFile::ReadWhole(const std::string& path, std::string& out) {
     return true;
 }
 
+AtomicFile::ReadResult AtomicFile::ReadSaveFile(const std::string& path, std::string& out, std::string& problem,
+                                                std::size_t limit) {
+    out.clear();
+    problem.clear();
+    // Non-blocking, so a FIFO in the file's place cannot hold the start up.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        const int failure = errno;
+        // A path under something that is not a folder cannot hold a file either.
+        if (failure == ENOENT || failure == ENOTDIR) {
+            problem = "missing";
+            return ReadResult::Missing;
+        }
+        problem = "cannot be read (" + ErrorText(failure) + ")";
+        return ReadResult::Unreadable;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        problem = "cannot be read (" + ErrorText() + ")";
+        ::close(fd);
+        return ReadResult::Unreadable;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        problem = S_ISDIR(info.st_mode) ? "is a folder, not a file" : "is not a regular file";
+        ::close(fd);
+        return ReadResult::NotAFile;
+    }
+    if (static_cast<unsigned long long>(info.st_size) > limit) {
+        problem = "is too large (" + std::to_string(info.st_size) + " bytes)";
+        ::close(fd);
+        return ReadResult::TooLarge;
+    }
+    out.reserve(static_cast<size_t>(info.st_size));
+    char buffer[65536];
+    for (;;) {
+        ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            problem = "cannot be read (" + ErrorText() + ")";
+            ::close(fd);
+            out.clear();
+            return ReadResult::Unreadable;
+        }
+        if (got == 0) break;
+        // A file that grows while it is read is cut off at the bound.
+        if (out.size() + static_cast<size_t>(got) > limit) {
+            problem = "is too large (more than " + std::to_string(limit) + " bytes)";
+            ::close(fd);
+            out.clear();
+            out.shrink_to_fit();
+            return ReadResult::TooLarge;
+        }
+        out.append(buffer, static_cast<size_t>(got));
+    }
+    ::close(fd);
+    return ReadResult::Ok;
+}
+
 bool AtomicFile::Exists(const std::string& path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0;
@@ -115,7 +201,8 @@ std::string AtomicFile::MoveAside(const std::string& path, const std::string& re
     for (int attempt = 1; attempt < 10000; ++attempt) {
         std::string candidate = attempt == 1 ? base : base + "-" + std::to_string(attempt);
         // A hard link fails when the name is taken, so an earlier copy can never
-        // be replaced; file systems without hard links fall back to a checked rename.
+        // be replaced; file systems without hard links (and folders, which
+        // cannot be linked) fall back to a checked rename.
         if (::link(path.c_str(), candidate.c_str()) == 0) {
             ::unlink(path.c_str());
             SyncFolder(FolderOf(path));
@@ -123,8 +210,9 @@ std::string AtomicFile::MoveAside(const std::string& path, const std::string& re
             return candidate;
         }
         if (errno == EEXIST) continue;
-        if (errno == ENOENT && !Exists(path)) break;
-        if (Exists(candidate)) continue;
+        struct stat info {};
+        if (errno == ENOENT && ::lstat(path.c_str(), &info) != 0) break;
+        if (::lstat(candidate.c_str(), &info) == 0) continue;
         if (::rename(path.c_str(), candidate.c_str()) == 0) {
             SyncFolder(FolderOf(path));
             Log::Write("Damaged file " + path + " (" + reason + ") kept as " + candidate);
@@ -135,5 +223,7 @@ std::string AtomicFile::MoveAside(const std::string& path, const std::string& re
     Log::Write("Damaged file " + path + " (" + reason + ") could not be moved aside: " + ErrorText());
     return {};
 }
+
+void AtomicFile::FailWritesForTests(int errorNumber) { injectedWriteError.store(errorNumber); }
 
 }  // namespace engine

@@ -3,9 +3,11 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/BackgroundWriter.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 
@@ -24,6 +26,7 @@ struct Store {
     std::map<std::string, int> ints;
     std::map<std::string, float> floats;
     std::map<std::string, std::string> strings;
+    std::unique_ptr<BackgroundWriter> writer = std::make_unique<BackgroundWriter>("Device preferences");
 };
 
 Store& State() {
@@ -31,11 +34,13 @@ Store& State() {
     return store;
 }
 
-std::string PathOf(const Store& store) {
-    std::string folder = store.folder.empty() ? DataFolder::Path() : store.folder;
+std::string PathIn(const std::string& chosenFolder) {
+    std::string folder = chosenFolder.empty() ? DataFolder::Path() : chosenFolder;
     if (!folder.empty() && folder.back() != '/') folder += '/';
     return folder + kFileName;
 }
+
+std::string PathOf(const Store& store) { return PathIn(store.folder); }
 
 // JSON has no NaN or infinity, so those floats are kept as text.
 nlohmann::json FloatToJson(float value) {
@@ -97,11 +102,11 @@ Store& Loaded() {
     if (store.loaded) return store;
     store.loaded = true;
     const std::string path = PathOf(store);
-    if (!AtomicFile::Exists(path)) return store;
     std::string text;
     std::string problem;
-    if (!AtomicFile::ReadWhole(path, text)) problem = "cannot be read";
-    else problem = Parse(text, store);
+    const auto read = AtomicFile::ReadSaveFile(path, text, problem);
+    if (read == AtomicFile::ReadResult::Missing) return store;
+    if (read == AtomicFile::ReadResult::Ok) problem = Parse(text, store);
     if (problem.empty()) return store;
     store.ints.clear();
     store.floats.clear();
@@ -169,14 +174,8 @@ void DevicePreferences::DeleteAll() {
     MarkDirty(store);
 }
 
-bool DevicePreferences::Save() {
-    Store& store = Loaded();
-    if (store.writeBlocked) {
-        if (!store.blockLogged)
-            Log::Write("Device preferences not saved: the damaged file " + PathOf(store) + " could not be moved aside");
-        store.blockLogged = true;
-        return false;
-    }
+std::string DevicePreferences::Text() {
+    const Store& store = Loaded();
     nlohmann::json root = {{"int", nlohmann::json::object()},
                            {"float", nlohmann::json::object()},
                            {"string", nlohmann::json::object()}};
@@ -185,11 +184,31 @@ bool DevicePreferences::Save() {
     for (const auto& [key, value] : store.strings) root["string"][key] = value;
     // Texts that are not valid UTF-8 are written with replacement characters
     // instead of making the whole file unreadable.
-    std::string text = root.dump(1, '\t', false, nlohmann::json::error_handler_t::replace);
-    if (!AtomicFile::WriteAtomically(PathOf(store), text)) return false;
+    return root.dump(1, '\t', false, nlohmann::json::error_handler_t::replace);
+}
+
+bool DevicePreferences::Save() {
+    Store& store = Loaded();
+    if (store.writeBlocked) {
+        if (!store.blockLogged)
+            Log::Write("Device preferences not saved: the damaged file " + PathOf(store) + " could not be moved aside");
+        store.blockLogged = true;
+        return false;
+    }
+    store.writer->Submit([text = Text(), folder = store.folder] {
+        std::string error;
+        AtomicFile::WriteAtomically(PathIn(folder), text, error);
+        return error;
+    });
     store.dirty = false;
     return true;
 }
+
+bool DevicePreferences::WaitForWrites() { return State().writer->Flush(); }
+
+std::string DevicePreferences::WriteFailure() { return State().writer->Failure(); }
+
+BackgroundWriter& DevicePreferences::Writer() { return *State().writer; }
 
 bool DevicePreferences::SaveIfDirty() {
     Store& store = State();
@@ -203,6 +222,7 @@ std::string DevicePreferences::FilePath() { return PathOf(State()); }
 
 void DevicePreferences::ResetForTests(const std::string& folder) {
     Store& store = State();
+    store.writer.reset();  // waits for the last write
     store = Store{};
     store.folder = folder;
 }

@@ -13,9 +13,14 @@ namespace engine {
 //
 // The store is read from `<data folder>/device_preferences.json` on first use.
 // A set only marks the store dirty; the app calls SaveIfDirty() at the end of
-// every frame and when it loses focus, so the file is written at most once
-// per frame, crash-safely. A damaged file is moved aside (never
-// overwritten) and the store starts empty, with one log line.
+// every frame and when it loses focus. A save takes the file's text and
+// hands it to a writer thread (BackgroundWriter), which writes it
+// crash-safely; a failed write is logged once and retried with growing
+// pauses. A damaged file (or a folder, FIFO or device in its place, or a
+// file over 16 MB) is moved aside (never overwritten) and the store starts
+// empty, with one log line.
+class BackgroundWriter;
+
 class DevicePreferences {
 public:
     static int GetInt(const std::string& key, int defaultValue = 0);
@@ -31,11 +36,18 @@ public:
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
 
-    // Writes the file now. False when the write failed (or is refused because
-    // a damaged file could not be moved aside).
+    // Hands the file's text to the writer thread now. False when saving is
+    // refused because a damaged file could not be moved aside.
     static bool Save();
-    // Writes the file when something changed since the last write.
+    // Saves when something changed since the last save.
     static bool SaveIfDirty();
+    // Waits for the writer; true when the last write went through.
+    static bool WaitForWrites();
+    // The cause of the last failed write, else empty.
+    static std::string WriteFailure();
+    static BackgroundWriter& Writer();
+    // The text the file gets (and has, once written).
+    static std::string Text();
     static bool IsDirty();
 
     static std::string FilePath();

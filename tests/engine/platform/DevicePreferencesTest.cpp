@@ -72,6 +72,7 @@ TEST_F(DevicePreferencesTest, NothingIsWrittenBeforeASave) {
     EXPECT_TRUE(DevicePreferences::IsDirty());
     EXPECT_FALSE(engine::AtomicFile::Exists(FilePath()));
     ASSERT_TRUE(DevicePreferences::SaveIfDirty());
+    ASSERT_TRUE(DevicePreferences::WaitForWrites());
     EXPECT_TRUE(engine::AtomicFile::Exists(FilePath()));
     EXPECT_FALSE(DevicePreferences::IsDirty());
     EXPECT_EQ(DevicePreferences::FilePath(), FilePath());
@@ -80,6 +81,7 @@ TEST_F(DevicePreferencesTest, NothingIsWrittenBeforeASave) {
 TEST_F(DevicePreferencesTest, SaveIfDirtyWritesOnlyAfterAChange) {
     DevicePreferences::SetInt("a", 1);
     ASSERT_TRUE(DevicePreferences::SaveIfDirty());
+    ASSERT_TRUE(DevicePreferences::WaitForWrites());
     // Replace the file behind the store's back: an idle SaveIfDirty must not touch it.
     ASSERT_TRUE(engine::AtomicFile::WriteAtomically(FilePath(), "{\"int\":{\"a\":7}}"));
     ASSERT_TRUE(DevicePreferences::SaveIfDirty());
@@ -157,6 +159,7 @@ TEST_F(DevicePreferencesTest, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
         // A save afterwards makes a new file and leaves the damaged copy alone.
         DevicePreferences::SetInt("a", 2);
         ASSERT_TRUE(DevicePreferences::Save());
+        ASSERT_TRUE(DevicePreferences::WaitForWrites());
         ASSERT_TRUE(engine::AtomicFile::ReadWhole(folder.File(aside[0]), kept));
         EXPECT_EQ(kept, text);
         std::filesystem::remove(folder.File(aside[0]));

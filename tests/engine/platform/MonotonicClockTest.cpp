@@ -85,7 +85,9 @@ TEST_P(MonotonicClockTrips, GameTimeIsRealTimeUnlessTheClockRanAhead) {
         const double game = clock.Observe(device, real) - kStart;
         EXPECT_GE(game, last) << "game time went back at " << real << " s";
         EXPECT_GE(game, real + offset) << "game time is behind the device clock at " << real << " s";
-        if (!ranAhead) EXPECT_DOUBLE_EQ(game, real) << "at " << real << " s of real time";
+        if (!ranAhead) {
+            EXPECT_DOUBLE_EQ(game, real) << "at " << real << " s of real time";
+        }
         last = game;
     };
     read();
@@ -186,7 +188,6 @@ struct UnixCase {
     int64_t nanoseconds;
     const char* expected;  // round-trip text in UTC, or null when refused
 };
-void PrintTo(const UnixCase& c, std::ostream* os) { *os << c.name; }
 
 TEST_F(MonotonicClockTest, TheOsReadingBeyondNanosecondTimePointsIsRefusedNotWrapped) {
     constexpr int64_t kLimit = std::numeric_limits<int64_t>::max() / 1'000'000'000;  // 2262-04-11
@@ -203,7 +204,9 @@ TEST_F(MonotonicClockTest, TheOsReadingBeyondNanosecondTimePointsIsRefusedNotWra
         SCOPED_TRACE(c.name);
         const std::optional<DateTime> read = Clock::FromUnixTime(c.seconds, c.nanoseconds);
         ASSERT_EQ(read.has_value(), c.expected != nullptr);
-        if (read) EXPECT_EQ(read->ToRoundTrip(), c.expected);
+        if (read) {
+            EXPECT_EQ(read->ToRoundTrip(), c.expected);
+        }
     }
 }
 
