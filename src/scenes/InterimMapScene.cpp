@@ -120,8 +120,6 @@ void BuildInterimMapScene(engine::Scene&) {
         purchase->localPosition = Vec2{0.0f, 0.0f};
         // Its gem total beside the lives, clear of the town's name.
         if (SceneObject* gems = purchase->Find("GemTotal")) gems->localPosition = Vec2{-560.0f, 440.0f};
-        if (SceneObject* close = purchase->Find("PurchasePopUp/CloseButton"))
-            if (auto* button = close->GetComponent<engine::Button>()) KeyShortcut(*button, engine::InputAction::Back);
     }
     if (SceneObject* popUp = lives.popUp) popUp->SetAsLastSibling();
 
