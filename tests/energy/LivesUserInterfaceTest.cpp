@@ -170,7 +170,9 @@ TEST_F(LivesUserInterfaceTest, ARefillOutOfReachShowsItsPriceInRedAndWithoutASho
         panel->RecoveryAllLives();
         SceneObject* toast = panel->Object().Find("Toast");
         EXPECT_EQ(toast != nullptr, c.toast);
-        if (toast) EXPECT_EQ(toast->Find("Text")->GetComponent<engine::Text>()->text, "The shop is coming soon");
+        if (toast) {
+            EXPECT_EQ(toast->Find("Text")->GetComponent<engine::Text>()->text, "The shop is coming soon");
+        }
         // Gems enough now: the price turns back.
         GBM::HardCurrencyGems(60);
         world->Step(0.0f);

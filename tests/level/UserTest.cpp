@@ -53,10 +53,14 @@ TEST_F(UserTest, TheOrderBoxIsAsWideAsItsDishesAndTheLikeIconKeepsToItsCorner) {
         EXPECT_EQ(box->GetComponent<engine::Image>()->sprite, sprites[count - 1]);
         // Every slot inside the box.
         for (engine::SceneObject* slot : {customer->firstOrder.Get(), customer->SecondOrder.Get(), customer->ThridOrder.Get()})
-            if (slot) EXPECT_LE(std::abs(slot->localPosition.x) + slot->size.x / 2.0f, box->size.x / 2.0f);
+            if (slot) {
+                EXPECT_LE(std::abs(slot->localPosition.x) + slot->size.x / 2.0f, box->size.x / 2.0f);
+            }
         const float gap = customer->DestinationIcons->localPosition.x -
                           (box->localPosition.x + box->size.x * User::kOpenBoxScale / 2.0f);
-        if (count > 1) EXPECT_NEAR(gap, cornerGap, 0.01f);
+        if (count > 1) {
+            EXPECT_NEAR(gap, cornerGap, 0.01f);
+        }
         cornerGap = gap;
     }
 }
@@ -368,7 +372,9 @@ TEST_P(UserVisitEndTest, AWalkersBarIsGoneFromTheMomentItsOrderEndsAndItWalksBeh
     ASSERT_NE(WaitForOpenBox(1), nullptr);
     engine::SceneObject* bar = customer->userWaitingBar->Object().Parent();
     ASSERT_TRUE(bar->ActiveInHierarchy());
-    if (GetParam().served) ASSERT_TRUE(Deliver(crepe, 12));
+    if (GetParam().served) {
+        ASSERT_TRUE(Deliver(crepe, 12));
+    }
     ASSERT_TRUE(RunUntil([&] { return customer->OrderBoxClosedThisVisit(); }, 6.0f));
     const float fillAtEnd = customer->WaitingFill();
     const double endedAt = Now();
@@ -390,7 +396,9 @@ TEST_P(UserVisitEndTest, AWalkersBarIsGoneFromTheMomentItsOrderEndsAndItWalksBeh
                 // Every seated customer is drawn over it.
                 for (const auto& other : controller->presentUser)
                     if (other.Get() != customer && !other->stopRoutine)
+                    {
                         EXPECT_GT(other->Object().SiblingIndex(), customer->Object().SiblingIndex());
+                    }
             }
             return !customer->Object().ActiveSelf();
         },
