@@ -8,7 +8,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ButtonShortcut.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputBlocker.h"
 #include "engine/ui/Text.h"
@@ -112,7 +111,8 @@ LivesDisplay BuildLivesDisplay(SceneObject& canvas, Vec2 position, bool popUpOwn
     FillPanel(*panel, *counter);
     engine::Button* close =
         SpriteButton("Close", panel, Vec2{420.0f, 280.0f}, Vec2{96.0f, 96.0f}, "lives/button_close");
-    close->Object().AddComponent<engine::ButtonShortcut>()->action = engine::InputAction::Back;  // Escape closes it
+    KeyShortcut(*close, engine::InputAction::Back);
+    KeyShortcut(*close, engine::InputAction::Submit);
     popUp->SetActive(false);
     display.popUp = popUp;
     display.closeButton = close;

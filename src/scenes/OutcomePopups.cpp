@@ -9,7 +9,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ButtonShortcut.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputBlocker.h"
 #include "engine/ui/Text.h"
@@ -290,7 +289,7 @@ void BuildGemOffer(SceneObject& canvas, C& c) {
 }  // namespace
 
 engine::Button* PopUpKeys(engine::Button* button, std::initializer_list<engine::InputAction> actions) {
-    for (engine::InputAction action : actions) button->Object().AddComponent<engine::ButtonShortcut>()->action = action;
+    for (engine::InputAction action : actions) KeyShortcut(*button, action);
     return button;
 }
 
