@@ -29,6 +29,8 @@ std::string LoadAndSave() {
     engine::DevicePreferences::ResetForTests(folder.string());
     engine::DevicePreferences::HasKey("load");  // the first use reads the file
     FUZZ_CHECK(engine::DevicePreferences::Save(), "the store writes its file");
+    // The writer thread writes the file; read it once the write is through.
+    FUZZ_CHECK(engine::DevicePreferences::WaitForWrites(), "the file is written");
     return ReadAll(engine::DevicePreferences::FilePath());
 }
 

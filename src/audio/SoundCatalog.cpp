@@ -16,6 +16,11 @@ using Names = GameKeys;
 
 namespace {
 
+// The title, the map and the tables' tracks (the tables' carry their number).
+bool IsTrack(const std::string& name) {
+    return name == Names::TitleBGSound || name == Names::MapBGSound || name.rfind(Names::TableBgSound, 0) == 0;
+}
+
 float Midi(int note) { return 440.0f * std::pow(2.0f, (note - 69) / 12.0f); }
 
 Envelope Env(float attack, float decay, float sustain, float release) {
@@ -480,6 +485,16 @@ SoundRecipe MakeTrack(const Track& t) {
     return r;
 }
 
+SoundRecipe TitleTrack() {
+    // A warm, unhurried welcome in G major: the kitchen opening its doors.
+    return MakeTrack({96.0f, 4.0f, Wave::Triangle, 0.5f,
+                      {{67, 1}, {71, 1}, {74, 2}, {72, 1}, {71, 1}, {69, 2},
+                       {71, 1}, {72, 1}, {74, 1}, {79, 1}, {78, 2}, {74, 2},
+                       {76, 1}, {74, 1}, {72, 1}, {71, 1}, {69, 1}, {71, 1}, {72, 2},
+                       {71, 1}, {69, 1}, {66, 1}, {69, 1}, {67, 4}},
+                      {43, 48, 43, 50, 52, 48, 50, 43}});
+}
+
 SoundRecipe MapTrack() {
     // An easy stroll in C major.
     return MakeTrack({100.0f, 4.0f, Wave::Triangle, 0.55f,
@@ -596,6 +611,7 @@ const std::map<std::string, RecipeMaker>& Recipes() {
         {Names::New_Table_Unlcok, [] { return Fanfare({67, 72, 76, 79, 84, 88}, 0.11f, 91, 1.1f, 0.55f); }},
         // tracks
         {Names::MapBGSound, [] { return MapTrack(); }},
+        {Names::TitleBGSound, [] { return TitleTrack(); }},
         {Names::TableBgSound, [] { return BreakfastTrack(); }},
         {Names::TableBgSound + "2", [] { return BurgerTrack(); }},
         {Names::TableBgSound + "3", [] { return DonutTrack(); }},
@@ -639,14 +655,14 @@ const std::vector<std::string>& SoundCatalog::EffectNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> result;
         for (const auto& [name, maker] : Recipes())
-            if (name != Names::MapBGSound && name.rfind(Names::TableBgSound, 0) != 0) result.push_back(name);
+            if (!IsTrack(name)) result.push_back(name);
         return result;
     }();
     return names;
 }
 
 const std::vector<std::string>& SoundCatalog::TrackNames() {
-    static const std::vector<std::string> names = {Names::MapBGSound, Names::TableBgSound};
+    static const std::vector<std::string> names = {Names::TitleBGSound, Names::MapBGSound, Names::TableBgSound};
     return names;
 }
 
@@ -659,7 +675,7 @@ std::string SoundCatalog::TableTrackClip(int tableNo) {
 bool SoundCatalog::Has(const std::string& name) { return Recipes().count(name) != 0; }
 
 bool SoundCatalog::IsLooping(const std::string& name) {
-    return name == Names::PouringSound || name == Names::MapBGSound || name.rfind(Names::TableBgSound, 0) == 0;
+    return name == Names::PouringSound || IsTrack(name);
 }
 
 std::optional<SoundRecipe> SoundCatalog::Recipe(const std::string& name) {

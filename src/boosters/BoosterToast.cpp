@@ -1,10 +1,12 @@
 #include "boosters/BoosterToast.h"
 
+#include "economy/GameConstentController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Tween.h"
 #include "engine/ui/FitToText.h"
 #include "engine/ui/Image.h"
+#include "engine/platform/Localisation.h"
 #include "engine/ui/Text.h"
 
 engine::SceneObject* ShowBoosterToast(engine::SceneObject& at, const std::string& message) {
@@ -44,4 +46,10 @@ engine::SceneObject* ShowBoosterToast(engine::SceneObject& at, const std::string
             });
     });
     return toast;
+}
+
+bool OpenShopOrSayComingSoon(engine::SceneObject& at, bool boosterPage, engine::Vec2 offset) {
+    if (GameConstentController::LoadShop(boosterPage)) return true;
+    ShowBoosterToast(at, engine::Localisation::Translate(kShopComingSoonPhrase))->localPosition = offset;
+    return false;
 }

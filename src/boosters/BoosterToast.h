@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "engine/core/Math.h"
+
 namespace engine {
 class SceneObject;
 }
@@ -15,3 +17,13 @@ engine::SceneObject* ShowBoosterToast(engine::SceneObject& at, const std::string
 
 // How long a toast stays fully shown, in real seconds.
 inline constexpr float kBoosterToastSeconds = 1.5f;
+
+// Opens the shop on its booster page (true) or gem page (false); while the
+// shop cannot open (its scene is not there yet) a toast, made in `at` at
+// `offset` from its centre (drawn over what `at` already holds), says it is
+// coming soon instead, so the button still answers. Returns whether the shop
+// opened.
+bool OpenShopOrSayComingSoon(engine::SceneObject& at, bool boosterPage, engine::Vec2 offset = {});
+
+// The phrase of that toast.
+inline const char* const kShopComingSoonPhrase = "The shop is coming soon";

@@ -1,6 +1,7 @@
 #include "boosters/GameBoostUserInterfaceController.h"
 
 #include "audio/MusicAndSoundsController.h"
+#include "boosters/BoosterToast.h"
 #include "economy/GameBusinessModel.h"
 #include "economy/GameConstentController.h"
 #include "engine/core/SceneObject.h"
@@ -26,7 +27,7 @@ void GameBoostUserInterfaceController::OnCreated() {
 void GameBoostUserInterfaceController::DisplayNoBoosterAvailablPpUp() {
     const size_t index = static_cast<size_t>(boosterAmount);
     boosterCost = PriceOf(boosterAmount);
-    if (purchaseBoosterGameCost) purchaseBoosterGameCost->SetText(std::to_string(boosterCost));
+    ShowPurchaseCost();
     if (purchaseBoosterImage && index < purchaseBoosterPng.size())
         purchaseBoosterImage->SetSprite(purchaseBoosterPng[index]);
     if (purchaseBoosterTitle && index < purchaseBoosterTitleListForEchBost.size())
@@ -48,7 +49,11 @@ void GameBoostUserInterfaceController::BoosterPurchaseKa() {
     if (boosterAmount < 0 || boosterAmount >= GBC::kBoosterCount) return;
     boosterCost = PriceOf(boosterAmount);
     if (GameBusinessModel::HardCurrencyGems() < boosterCost) {
-        GCC::LoadShop(false);  // the gem page
+        // The gem page, or a toast over the purchase popup while there is no shop.
+        if (purchaseBoostePopUp)
+            OpenShopOrSayComingSoon(*purchaseBoostePopUp, false, engine::Vec2{0.0f, -110.0f});
+        else
+            GCC::LoadShop(false);
         return;
     }
     ChangeValaueOfBooster();

@@ -189,7 +189,7 @@ void GameBoosterUserInterFaceController::DisplayNoBoosterAvailablPpUp() {
     const size_t index = static_cast<size_t>(boosterAmount);
     Show(diamondShwingArea.Get(), true);
     boosterCost = PriceOf(boosterAmount);
-    if (purchaseBoosterGameCost) purchaseBoosterGameCost->SetText(std::to_string(boosterCost));
+    ShowPurchaseCost();
     if (purchaseBoosterImage && index < purchaseBoosterPng.size())
         purchaseBoosterImage->SetSprite(purchaseBoosterPng[index]);
     if (purchaseBoosterTitle && index < purchaseBoosterTitleListForEchBost.size())
@@ -197,6 +197,18 @@ void GameBoosterUserInterFaceController::DisplayNoBoosterAvailablPpUp() {
     if (!purchaseBoostePopUp) return;
     ShowGemTotal();
     PopUpMotion::Open(purchaseBoostePopUp.Get(), PopUpMotion::Options{}.WithParent());
+}
+
+void GameBoosterUserInterFaceController::ShowPurchaseCost() {
+    engine::Text* cost = purchaseBoosterGameCost.Get();
+    if (cost == nullptr) return;
+    cost->SetText(std::to_string(boosterCost));
+    if (!costColourKnown_) {
+        costColour_ = cost->color;
+        costColourKnown_ = true;
+    }
+    // A price the gems do not reach, in the "not enough" red.
+    cost->color = GameBusinessModel::HardCurrencyGems() < boosterCost ? engine::Color::FromHex("#E84855") : costColour_;
 }
 
 void GameBoosterUserInterFaceController::DismissPurchaseBoostDialogue() {

@@ -153,5 +153,12 @@ protected:
     // bought) when the gems are short.
     bool BuyThreeForGems();
     void ShowGemTotal();
+    // The price of three (`boosterCost`), red while the gems fall short.
+    void ShowPurchaseCost();
     static void PlayClick();
+
+private:
+    // The price's own colour, for when the gems reach it again.
+    bool costColourKnown_ = false;
+    engine::Color costColour_;
 };

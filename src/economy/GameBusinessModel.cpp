@@ -5,6 +5,7 @@
 #include <set>
 
 #include "economy/GameConstentController.h"
+#include "economy/UnfinishedLevel.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
 #include "model/SubLevels.h"
@@ -45,7 +46,11 @@ void GameBusinessModel::OnCreated() {
     if (!engine::ClaimPersistentSingleton(instance, this)) return;
     // The store reads its files at the end of the first frame; the trial
     // list it saved must be back before the upgrade screen looks at it.
-    GameProgressSavor::onLoaded = [] { GameConstentController::ReadTrialValue(); };
+    // A level quit or killed midway in the last run costs its life now, once.
+    GameProgressSavor::onLoaded = [] {
+        GameConstentController::ReadTrialValue();
+        UnfinishedLevel::Settle("the game was closed during it");
+    };
 }
 
 void GameBusinessModel::OnDestroyed() { engine::ReleaseSingleton(instance, this); }

@@ -39,16 +39,17 @@ void GameConstentController::UpdateAchievementsValue(InsideGameRewardOnCompletin
 
 // ---- scenes ----
 
-void GameConstentController::LoadShop(bool isShowBoostShop) {
-    if (isShopOpened) return;
+bool GameConstentController::LoadShop(bool isShowBoostShop) {
+    if (isShopOpened) return true;
     if (!engine::Engine::HasCurrent()) {
         engine::Log::Write("GameConstentController: no engine, the shop was not opened");
-        return;
+        return false;
     }
     isShopOpened = true;
     ShowBoostDialogue = isShowBoostShop;
     // A shop that cannot load must not stay marked open, or it never opens again.
     if (!engine::Engine::Current().LoadSceneAdditive(gameShopSceneName)) isShopOpened = false;
+    return isShopOpened;
 }
 
 void GameConstentController::LoadScene(const std::string& sceneName, bool isAdressableScene) {

@@ -22,8 +22,9 @@ public:
     // Opens the shop scene on top of the current one, on its booster page
     // (true) or gem page (false), unless it is already open; the shop clears
     // isShopOpened when it closes. A second call while open changes nothing,
-    // so the first call's page wins.
-    static void LoadShop(bool isShowBoostShop);
+    // so the first call's page wins. Returns whether the shop is open (false
+    // when its scene cannot be loaded, so the caller can tell the player).
+    static bool LoadShop(bool isShowBoostShop);
     // The one way to change scenes: records the flag and the name in
     // isContentBundleScene and sceneToLoad, stops every tween and loads the
     // loading scene in the background, which then loads sceneToLoad.

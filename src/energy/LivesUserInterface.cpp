@@ -2,6 +2,7 @@
 
 #include "ads/AdsManager.h"
 #include "audio/MusicAndSoundsController.h"
+#include "boosters/BoosterToast.h"
 #include "economy/GameBusinessModel.h"
 #include "economy/GameConstentController.h"
 #include "energy/GameLivesController.h"
@@ -17,6 +18,8 @@ using GCC = GameConstentController;
 
 namespace {
 
+// A price the player cannot pay.
+const engine::Color kNotEnoughColour = engine::Color::FromHex("#E84855");
 
 engine::SceneObject* MovingPart(engine::SceneObject* popUp) {
     engine::SceneObject* panel = popUp->Find("Panel");
@@ -39,6 +42,14 @@ void LivesUserInterface::OnFirstRun() {
 void LivesUserInterface::OnUpdate() {
     if (timeToRecoverNextEnergy && GameLivesController::instance)
         timeToRecoverNextEnergy->text = DisplayText(GameLivesController::instance->timerOfEnergyFill);
+    if (engine::Text* price = refillPriceText.Get()) {
+        if (!priceColourKnown_) {
+            priceColour_ = price->color;
+            priceColourKnown_ = true;
+        }
+        const bool short_ = GBM::HardCurrencyGems() < GameLivesController::refillGemPrice;
+        price->color = short_ ? kNotEnoughColour : priceColour_;
+    }
 }
 
 void LivesUserInterface::OnDestroyed() {
@@ -60,7 +71,8 @@ void LivesUserInterface::GiveFreeLives() {
 
 void LivesUserInterface::RecoveryAllLives() {
     if (GBM::HardCurrencyGems() < GameLivesController::refillGemPrice) {
-        GCC::LoadShop(false);
+        // Over the panel, just above its buttons.
+        OpenShopOrSayComingSoon(Object(), false, engine::Vec2{0.0f, -20.0f});
         return;
     }
     GBM::HardCurrencyGems(-GameLivesController::refillGemPrice);

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 class SceneObject;
@@ -21,7 +22,9 @@ class Text;
 //  OnFirstRun   subscribes GiveFreeLives to giveRewrd; shows the free-life
 //               button only when a rewarded ad is ready, else hides it and
 //               widens the refill button to full width.
-//  OnUpdate     copies the lives manager's countdown into its text.
+//  OnUpdate     copies the lives manager's countdown into its text and
+//               shows the refill price in the "not enough" red while the
+//               gems fall short.
 //  OnDestroyed  unsubscribes GiveFreeLives.
 class LivesUserInterface : public engine::Component {
     ENGINE_COMPONENT(LivesUserInterface)
@@ -31,6 +34,8 @@ public:
     engine::Ref<engine::SceneObject> freeOfCostLivesButtonn;
     // Refill every life for gems.
     engine::Ref<engine::SceneObject> purchaseLiveButton;
+    // The refill's price: red while the gems fall short of it.
+    engine::Ref<engine::Text> refillPriceText;
     // A popup of its own, closed with the panel; empty when a screen owns it.
     engine::Ref<engine::SceneObject> ownPopUp;
 
@@ -44,7 +49,8 @@ public:
     // other handler has granted yet; then the popup closes.
     void GiveFreeLives();
     // Button: with 50 gems or more, takes 50 and sets 5 lives, then closes
-    // the popup; with fewer, opens the shop on its gem page.
+    // the popup; with fewer, opens the shop on its gem page (a "coming soon"
+    // toast on the panel while there is no shop).
     void RecoveryAllLives();
     // Closes the popup wherever it is open.
     void DismissLivesPopUp();
@@ -57,4 +63,8 @@ public:
     // and then hides it. `popUp` is the backdrop; its child "Panel" moves.
     static void ShowPopUp(engine::SceneObject* popUp);
     static void HidePopUp(engine::SceneObject* popUp);
+
+private:
+    bool priceColourKnown_ = false;
+    engine::Color priceColour_;
 };

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "audio/MusicAndSoundsController.h"
 #include "boosters/GameBoosterController.h"
 #include "economy/GameBusinessModel.h"
 #include "economy/GameConstentController.h"
+#include "economy/UnfinishedLevel.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Localisation.h"
@@ -90,13 +92,50 @@ void GamingInterfaceController::OnFirstRun() {
     GameBusinessModel::DataLoadedToServerOnce(true);
     if (GameProgressSavor::instance) GameProgressSavor::instance->SaveLocally();
     ShowCakeAndCandyButtons();
+    StartRoutine(MarkInProgressRoutine());
+}
+
+engine::Routine GamingInterfaceController::MarkInProgressRoutine() {
+    // The store reads its files at the end of the first frame of the run.
+    co_await engine::NextFrame();
+    if (levelEnded_ || leaving_) co_return;
+    // A mark still there was left by a level of this run that went unfinished.
+    UnfinishedLevel::Settle("another level started");
+    UnfinishedLevel::Begin(std::to_string(StageNumber) + "-" + std::to_string(subStageNo));
+    markedInProgress_ = true;
+}
+
+void GamingInterfaceController::EndInProgressMark() {
+    if (!markedInProgress_) return;
+    markedInProgress_ = false;
+    UnfinishedLevel::End();
 }
 
 void GamingInterfaceController::OnDisabled() { UnsubscribeEvents(); }
 
 void GamingInterfaceController::OnDestroyed() {
     UnsubscribeEvents();
+    if (markedInProgress_ && !engine::Engine::Current().QuitRequested()) {
+        markedInProgress_ = false;
+        UnfinishedLevel::Settle("the level scene closed");
+    }
     if (instance == this) instance = nullptr;
+}
+
+void GamingInterfaceController::OnFocusChanged(bool hasFocus) {
+    if (hasFocus) {
+        // The player is back before play resumed: nothing to hold any more.
+        pauseWhenPlayResumes_ = false;
+        return;
+    }
+    if (levelEnded_ || leaving_) return;
+    if (GCC::gamePaused) {
+        // The target popup, an offer or the pause popup holds play already
+        // (the pause popup may be on its way out after "resume").
+        pauseWhenPlayResumes_ = true;
+        return;
+    }
+    PauseAtOnce();
 }
 
 void GamingInterfaceController::SubscribeEvents() {
@@ -280,6 +319,7 @@ void GamingInterfaceController::LevelLosseOrWinStateConition() {
 void GamingInterfaceController::CheckingOtherTragetLevelCondition() {
     if (levelEnded_) return;
     if (secondChanceUsed) {
+        loseReason = LoseReason::SideTarget;
         DisplayLevelLosePopUp();
         return;
     }
@@ -302,6 +342,11 @@ void GamingInterfaceController::StopGamePlay() {
 }
 
 void GamingInterfaceController::LetGameFreeToPlay() {
+    if (std::exchange(pauseWhenPlayResumes_, false) && !levelEnded_ && !leaving_) {
+        // Focus went while a popup was up: the level waits for the player.
+        PauseAtOnce();
+        return;
+    }
     engine::Engine::Current().SetTimeScale(1.0f);
     GCC::gamePaused = false;
     SetActive(gameOdredoButton, true);

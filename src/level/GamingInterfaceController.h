@@ -16,6 +16,7 @@ class Text;
 class Button;
 }  // namespace engine
 class GameBoosterUserInterFaceController;
+class WinCelebration;
 
 // The one controller of a level scene: reads the current sub-level, shows its
 // target and limit in the head-up display, runs the limit (a countdown of
@@ -33,10 +34,19 @@ class GameBoosterUserInterFaceController;
 //              starts the target popup routine, saves the progress store and
 //              shows the cupcake and candy buttons from their unlock levels.
 //  OnDisabled  unsubscribes every game event it subscribed at creation.
-//  OnDestroyed clears `instance` when it is this one.
+//  OnDestroyed clears `instance` when it is this one. A level still marked
+//              in progress that goes any other way than win, loss or leave
+//              (another scene loaded over it) costs its life here; quitting
+//              leaves the mark for the next start.
+//  OnFocusChanged  losing focus while the level runs opens the pause popup
+//              at once; while a popup already holds play, the pause popup
+//              comes when play would resume. Regaining focus closes nothing:
+//              the player resumes.
 class GamingInterfaceController : public engine::Component {
     ENGINE_COMPONENT(GamingInterfaceController)
 public:
+    // What ended a lost level, as the lose popup tells it.
+    enum class LoseReason { None, TimeUp, OutOfCustomers, SideTarget };
     static inline GamingInterfaceController* instance = nullptr;
     // Why an interstitial was shown; read when it closes.
     static inline bool afterGameStop = false;
@@ -69,6 +79,8 @@ public:
     bool secondChanceUsed = false;
     bool customerBoostUsed = false;
     bool extraTimeBoostUsed = false;
+    // Set by the offer that came before the loss (the last one decides).
+    LoseReason loseReason = LoseReason::None;
 
     // ---- head-up display (set by the scene builder) ----
     engine::Ref<engine::Text> stageCounterText;
@@ -110,6 +122,11 @@ public:
     engine::Ref<engine::SceneObject> headOfPOpUp;
     engine::Ref<engine::SceneObject> stopGamePopUp;
     engine::Ref<engine::Text> pausePopUpLevelNumberTxt;
+    // "Leave the level?": asked before leaving costs a life.
+    engine::Ref<engine::SceneObject> leaveLevelPopUp;
+    // Its line on the life: shown when leaving takes one, the other when not.
+    engine::Ref<engine::SceneObject> leaveLosesLifeLine;
+    engine::Ref<engine::SceneObject> leaveKeepsLifeLine;
     // The booster bar, refreshed whenever the pause popup opens.
     engine::Ref<GameBoosterUserInterFaceController> tableBoosterBar;
 
@@ -127,6 +144,8 @@ public:
     engine::Ref<engine::SceneObject> clebrationParticlas;
     // Shown when the level grants a key.
     engine::Ref<engine::SceneObject> winKeyReward;
+    // Confetti, the coins counting up and flying to the purse, the stars.
+    engine::Ref<WinCelebration> winCelebration;
 
     // ---- lose popup ----
     engine::Ref<engine::SceneObject> gameplayLevelLose;
@@ -136,6 +155,10 @@ public:
     engine::Ref<engine::SceneObject> Lf_chefAnimation;
     // Shows the main target's picture.
     engine::Ref<engine::Image> loseTargetImage;
+    // One line on why the level was lost.
+    engine::Ref<engine::Text> loseReasonTxt;
+    // "-1 life" with a heart, shown when the loss took a life.
+    engine::Ref<engine::SceneObject> loseLifeTaken;
 
     // ---- offers, replay, lives, gems ----
     engine::Ref<engine::SceneObject> otherBoosterPopUp;
@@ -153,6 +176,7 @@ public:
     void OnFirstRun() override;
     void OnDisabled() override;
     void OnDestroyed() override;
+    void OnFocusChanged(bool hasFocus) override;
 
     // ---- level play ----
     // Adds progress from a served customer; ignored once the time is up.
@@ -166,9 +190,20 @@ public:
     void StopGamePlay();
     void LetGameFreeToPlay();
     void ResumeGameWithDialogueCloseDelay();
+    // The pause popup's resume: it closes and play resumes 0.5 s later;
+    // nothing while the popup is giving way to the leave question.
+    void ResumeFromPausePopUp();
     void DisplayPopUp(engine::SceneObject* PopUp);
     void CloseDialogue(engine::SceneObject* dialogue);
+    // One popup gives way to another over the same backdrop: `from` shrinks
+    // away and is hidden, then `to` opens (either may be missing).
+    void ReplacePopUp(engine::SceneObject* from, engine::SceneObject* to);
     void DisplayGameStopPopUp();
+    // The pause popup without an interstitial, play stopped at once (focus
+    // lost). Does nothing once the level has ended or is being left.
+    void PauseAtOnce();
+    // Whether the pause popup is up.
+    bool PausePopUpShown() const;
     void ActionsOnInterstitialAdClosed();
     void ContinueCheckingForSelfServeBoostER();
     void GrantCakeToUser();
@@ -205,8 +240,15 @@ public:
     // told it comes from a level, the level's boosters are switched off.
     void LoadHomeMenu();
     void ClickOnUpgradeButton();
+    // The pause popup's leave button: asks first (the leave popup); without
+    // a leave popup it leaves at once.
+    void AskToLeaveLevel();
+    // The leave popup's "keep playing": back to the pause popup.
+    void KeepPlayingInsteadOfLeaving();
     // Leaves a level being played: costs one life.
     void GoOutFromRestaurant();
+    // Whether leaving now takes a life (some left, and not unlimited).
+    static bool LeavingTakesALife();
     // The lose popup's replay button, behind the interstitial gate.
     void ShowReplayDialogue();
     // Swaps the lose popup for the replay popup.
@@ -224,6 +266,19 @@ public:
     // The out-of-lives popup.
     void DisplayLivesPopUp();
     void DismissLivesPopUp();
+
+    // The phrase key of the lose popup's reason line: the title of the offer
+    // that came before it ("Time is up!", "Out of customers!", or what broke
+    // the side target). Empty for no reason.
+    static std::string LoseReasonPhrase(LoseReason reason, int sideTargetCode);
+    // Stars of a win: one for the target, two from a quarter over it, three
+    // from half over it (none below the target).
+    static int WinStars(int achieved, int target);
+    // What continue will pay: the level's coins, the combo coins and the
+    // double-coins extra.
+    int CoinsPaidOnContinue() const;
+    // Whether the loss took a life (none left, or unlimited: it did not).
+    bool LifeTakenByLoss() const { return lifeTakenByLoss_; }
 
     // Whether the win or lose popup has been shown in this level.
     bool LevelEnded() const { return levelEnded_; }
@@ -252,6 +307,10 @@ private:
     engine::Routine DestinationPopUpRoutine();
     engine::Routine DelayedResumeRoutine();
     engine::Routine SelfServeCheckRoutine();
+    // Marks the level in progress once the progress store has been read.
+    engine::Routine MarkInProgressRoutine();
+    // The level is over (won, lost or left with its life taken).
+    void EndInProgressMark();
 
     bool subscribed_ = false;
     bool levelEnded_ = false;
@@ -260,5 +319,14 @@ private:
     bool won_ = false;
     bool doubleRewarded_ = false;
     bool replayOpened_ = false;
+    // The out-of-lives popup took the replay popup's place; it comes back.
+    bool livesPopUpReplacedReplay_ = false;
+    // A popup is giving way to another (ReplacePopUp), until the second opens.
+    bool popUpSwapping_ = false;
+    // This level set the in-progress mark and has not cleared it yet.
+    bool markedInProgress_ = false;
+    bool lifeTakenByLoss_ = false;
+    // Focus went while a popup held play: pause instead of resuming.
+    bool pauseWhenPlayResumes_ = false;
     engine::RoutineHandle stageTimerRoutine_;
 };

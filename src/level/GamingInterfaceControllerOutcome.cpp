@@ -2,6 +2,7 @@
 // the offers' grants, the lose popup, the way to the replay popup, the exits
 // back to the map, the gem offer and the out-of-lives popup.
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -22,8 +23,10 @@
 #include "level/GamingInterfaceController.h"
 #include "level/MoreTimeAndMoreUserInterfaceController.h"
 #include "level/UserController.h"
+#include "level/WinCelebration.h"
 #include "model/SubLevels.h"
 #include "motion/PopUpMotion.h"
+#include "persistence/GameProgressSavor.h"
 
 using GCC = GameConstentController;
 using GBM = GameBusinessModel;
@@ -112,7 +115,33 @@ void GamingInterfaceController::DislayLavelWinPopUp() {
     ShowText(twiceRewardAdd, false);
 
     DisplayPopUp(stageCompletes.Get());
+    if (winCelebration) {
+        const int purse = GBM::SoftCurrencyCoins();
+        winCelebration->Play(overAllCoinAchieved, purse, purse + CoinsPaidOnContinue(),
+                             WinStars(distinationAchievedValue, overAllDistinationValue));
+    }
     GCC::ModifyDailyAgendaValue(TaskType::UnstoppableChef, 1);
+    // Won: closing the game from here on costs nothing.
+    if (markedInProgress_) {
+        EndInProgressMark();
+        if (GameProgressSavor::instance) GameProgressSavor::instance->SaveLocally();
+    }
+}
+
+int GamingInterfaceController::WinStars(int achieved, int target) {
+    if (target <= 0) return achieved >= target ? 3 : 0;
+    if (achieved < target) return 0;
+    // Whole-number thresholds: 4 * achieved against 5 * target is "a quarter over".
+    const int64_t a = achieved, t = target;
+    if (2 * a >= 3 * t) return 3;
+    if (4 * a >= 5 * t) return 2;
+    return 1;
+}
+
+int GamingInterfaceController::CoinsPaidOnContinue() const {
+    int coins = overAllCoinAchieved + ComboCoins();
+    if (GameBoosterController::user_Sara_TwiceCoins_Booster_Active_Dy) coins += twiceCoinsValueArea;
+    return coins;
 }
 
 engine::Routine GamingInterfaceController::ShowContinueLaterRoutine() {
@@ -131,10 +160,9 @@ void GamingInterfaceController::GetDoubleReward() {
     GCC::rewardSet = true;
     doubleRewarded_ = true;
     // One extra copy of the level's coins: continuing pays the other.
-    int coins = overAllCoinAchieved + ComboCoins();
-    if (GameBoosterController::user_Sara_TwiceCoins_Booster_Active_Dy) coins += twiceCoinsValueArea;
-    GBM::SoftCurrencyCoins(coins);
+    GBM::SoftCurrencyCoins(CoinsPaidOnContinue());
     GameEventController::InvokeUpdateGameEconomyUIState();
+    if (winCelebration) winCelebration->SetPurseAfter(GBM::SoftCurrencyCoins() + CoinsPaidOnContinue());
 
     Show(twiceRewardBtn, false);
     Show(gameCOntinueBtn, true);
@@ -255,6 +283,7 @@ void GamingInterfaceController::GoOutFromRestaurant() {
     if (leaving_) return;
     PlaySound(GCC::ButtonClickSound);
     TakeOneLife();
+    EndInProgressMark();
     LoadHomeMenu();
     GCC::isLvlEnd = false;
 }
@@ -264,6 +293,7 @@ void GamingInterfaceController::GoOutFromRestaurant() {
 
 void GamingInterfaceController::DisplayLevelTimeUpDialogue() {
     if (levelEnded_) return;
+    loseReason = LoseReason::TimeUp;
     if (extraTimeBoostUsed) {
         DisplayLevelLosePopUp();
         return;
@@ -276,6 +306,7 @@ void GamingInterfaceController::DisplayLevelTimeUpDialogue() {
 
 void GamingInterfaceController::DisplayOutOfUserPopUP() {
     if (levelEnded_) return;
+    loseReason = LoseReason::OutOfCustomers;
     if (customerBoostUsed) {
         DisplayLevelLosePopUp();
         return;
@@ -288,6 +319,7 @@ void GamingInterfaceController::DisplayOutOfUserPopUP() {
 
 void GamingInterfaceController::DisplaySecondChancePopUp() {
     if (levelEnded_) return;
+    loseReason = LoseReason::SideTarget;
     if (auto* offer = MoreTimeAndMoreUserInterfaceController::instance) offer->DisplayMoreUserAndMoreTomePoUp(2);
     DisplayPopUp(otherBoosterPopUp.Get());
 }
@@ -356,7 +388,10 @@ void GamingInterfaceController::DisplayLevelLosePopUp() {
     levelEnded_ = true;
     const int unstoppable = GBM::Get_Int_PreferenceValue(GCC::DailyAgendaKey(TaskType::UnstoppableChef), 0);
     GCC::ModifyDailyAgendaValue(TaskType::UnstoppableChef, -unstoppable);
+    const int livesBefore = GBM::Lives();
     TakeOneLife();
+    EndInProgressMark();
+    lifeTakenByLoss_ = GBM::Lives() < livesBefore;
     StopGamePlay();
     StopMusic();
     PlaySound(GCC::LevelFailedSound);
@@ -364,6 +399,10 @@ void GamingInterfaceController::DisplayLevelLosePopUp() {
     SetText(distinationEarnedTxt_LF, std::to_string(distinationAchievedValue));
     SetText(totalDistinationTxt_LevelFail, "/" + std::to_string(overAllDistinationValue));
     SetText(stageNoTxt_LF, LevelLabel());
+    const std::string reason = LoseReasonPhrase(loseReason, otherDistination);
+    ShowText(loseReasonTxt, !reason.empty());
+    SetText(loseReasonTxt, reason.empty() ? "" : engine::Localisation::Translate(reason));
+    Show(loseLifeTaken, lifeTakenByLoss_);
     if (loseTargetImage && distinationImag) loseTargetImage->SetSprite(distinationImag->sprite);
     Show(Lf_chefAnimation, true);
 
@@ -376,6 +415,22 @@ void GamingInterfaceController::DisplayLevelLosePopUp() {
     } else {
         showLose();
     }
+}
+
+std::string GamingInterfaceController::LoseReasonPhrase(LoseReason reason, int sideTargetCode) {
+    switch (reason) {
+        case LoseReason::TimeUp: return "Time is up!";
+        case LoseReason::OutOfCustomers: return "Out of customers!";
+        case LoseReason::SideTarget:
+            switch (sideTargetCode) {
+                case 1: return "An item burned!";
+                case 2: return "A customer left angry!";
+                case 3: return "An item was thrown away!";
+                default: return "";
+            }
+        case LoseReason::None: break;
+    }
+    return "";
 }
 
 void GamingInterfaceController::ShowReplayDialogue() {
@@ -430,10 +485,24 @@ void GamingInterfaceController::DismissDimaindOfferPopUp() {
 
 void GamingInterfaceController::DisplayLivesPopUp() {
     PlaySound(GCC::ButtonClickSound);
-    GrowIn(zeroLivesPopUp.Get());
+    engine::SceneObject* replay = gameRestartPoUp.Get();
+    if (replay == nullptr || !replay->ActiveSelf()) {
+        GrowIn(zeroLivesPopUp.Get());
+        return;
+    }
+    // It takes the replay popup's place, which comes back when it closes.
+    livesPopUpReplacedReplay_ = true;
+    engine::Ref<GamingInterfaceController> self(this);
+    PopUpMotion::Close(replay, PopUpMotion::Options{}.Restart(), [self] {
+        if (self) GrowIn(self->zeroLivesPopUp.Get());
+    });
 }
 
 void GamingInterfaceController::DismissLivesPopUp() {
     if (!zeroLivesPopUp || !zeroLivesPopUp->ActiveInHierarchy()) return;
-    PopUpMotion::Close(zeroLivesPopUp.Get(), PopUpMotion::Options{}.WithParent());
+    engine::Ref<GamingInterfaceController> self(this);
+    PopUpMotion::Close(zeroLivesPopUp.Get(), PopUpMotion::Options{}.WithParent(), [self] {
+        if (self && std::exchange(self->livesPopUpReplacedReplay_, false) && !self->leaving_)
+            GrowIn(self->gameRestartPoUp.Get());
+    });
 }

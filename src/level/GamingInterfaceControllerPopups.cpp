@@ -128,6 +128,48 @@ void GamingInterfaceController::CloseDialogue(engine::SceneObject* dialogue) {
     });
 }
 
+void GamingInterfaceController::ReplacePopUp(engine::SceneObject* from, engine::SceneObject* to) {
+    engine::Ref<GamingInterfaceController> self(this);
+    engine::Ref<engine::SceneObject> toRef(to);
+    popUpSwapping_ = true;
+    auto open = [self, toRef] {
+        if (!self) return;
+        self->popUpSwapping_ = false;
+        if (toRef) self->DisplayPopUp(toRef.Get());
+    };
+    if (from == nullptr || !from->ActiveSelf()) {
+        open();
+        return;
+    }
+    PopUpMotion::Close(from, PopUpMotion::Options{}.Restart(), open);
+}
+
+// ---------------------------------------------------------------------------
+// Leaving
+
+bool GamingInterfaceController::LeavingTakesALife() {
+    return GameBusinessModel::Lives() > 0 && !GameBusinessModel::InfiniteEnergyActivated();
+}
+
+void GamingInterfaceController::AskToLeaveLevel() {
+    if (leaving_ || levelEnded_) return;
+    if (!leaveLevelPopUp) {
+        GoOutFromRestaurant();
+        return;
+    }
+    PlaySound(GCC::ButtonClickSound);
+    const bool costly = LeavingTakesALife();
+    if (leaveLosesLifeLine) leaveLosesLifeLine->SetActive(costly);
+    if (leaveKeepsLifeLine) leaveKeepsLifeLine->SetActive(!costly);
+    ReplacePopUp(stopGamePopUp.Get(), leaveLevelPopUp.Get());
+}
+
+void GamingInterfaceController::KeepPlayingInsteadOfLeaving() {
+    if (leaving_ || !leaveLevelPopUp || !leaveLevelPopUp->ActiveSelf()) return;
+    PlaySound(GCC::ButtonClickSound);
+    ReplacePopUp(leaveLevelPopUp.Get(), stopGamePopUp.Get());
+}
+
 // ---------------------------------------------------------------------------
 // Pause and interstitials
 
@@ -160,6 +202,33 @@ void GamingInterfaceController::ActionsOnInterstitialAdClosed() {
         afterStagCompletes = false;
         OnClickContinue();
     }
+}
+
+void GamingInterfaceController::PauseAtOnce() {
+    if (levelEnded_ || leaving_) return;
+    // No click sound: nothing was clicked.
+    engine::Engine::Current().SetTimeScale(0.0f);
+    GCC::gamePaused = true;
+    if (gameOdredoButton) gameOdredoButton->SetActive(false);
+    if (leaveLevelPopUp && leaveLevelPopUp->ActiveSelf()) return;  // the player is being asked already
+    if (stopGamePopUp && stopGamePopUp->ActiveSelf()) {
+        // On its way out after "resume": it stays.
+        engine::Tweens::Kill(stopGamePopUp.Get());
+        stopGamePopUp->localScale = engine::Vec2{1.0f, 1.0f};
+        if (headOfPOpUp) headOfPOpUp->SetActive(true);
+        return;
+    }
+    ShowPausePopUp();
+}
+
+void GamingInterfaceController::ResumeFromPausePopUp() {
+    if (popUpSwapping_ || !stopGamePopUp || !stopGamePopUp->ActiveSelf()) return;
+    CloseDialogue(stopGamePopUp.Get());
+    ResumeGameWithDialogueCloseDelay();
+}
+
+bool GamingInterfaceController::PausePopUpShown() const {
+    return (stopGamePopUp && stopGamePopUp->ActiveSelf()) || (leaveLevelPopUp && leaveLevelPopUp->ActiveSelf());
 }
 
 void GamingInterfaceController::ShowPausePopUp() {

@@ -17,6 +17,9 @@ using GBC = GameBoosterController;
 
 namespace {
 
+// A price the player cannot pay.
+const engine::Color kNotEnoughColour = engine::Color::FromHex("#E84855");
+
 std::string PhraseAt(const std::vector<std::string>& keys, int index) {
     if (index < 0 || static_cast<size_t>(index) >= keys.size()) return "";
     return engine::Localisation::Translate(keys[static_cast<size_t>(index)]);
@@ -46,6 +49,14 @@ void MoreTimeAndMoreUserInterfaceController::OnCreated() {
         paidHome_ = boosterDetail->localPosition;
         homeKnown_ = true;
     }
+    if (dimondReqBoosterText) {
+        priceColour_ = dimondReqBoosterText->color;
+        priceColourKnown_ = true;
+    }
+}
+
+bool MoreTimeAndMoreUserInterfaceController::PaidOptionAffordable() const {
+    return OwnedFor(popUpNumber) >= 1 || GameBusinessModel::HardCurrencyGems() >= PriceFor(popUpNumber);
 }
 
 void MoreTimeAndMoreUserInterfaceController::OnDestroyed() {
@@ -132,7 +143,11 @@ void MoreTimeAndMoreUserInterfaceController::WhenUserClickOnOtherBoosterButton()
         Show(boostDimaondIcon, true);
         SetText(dimondReqBoosterText, std::to_string(PriceFor(popUpNumber)));
     }
-    Show(tickMarkBoosterIocns, true);
+    const bool affordable = PaidOptionAffordable();
+    if (engine::Text* price = dimondReqBoosterText.Get(); price && priceColourKnown_)
+        price->color = affordable ? priceColour_ : kNotEnoughColour;
+    // Chosen but out of reach: no tick that promises it.
+    Show(tickMarkBoosterIocns, affordable);
     Show(tickMarkFreeOfCostBoosterIcons, false);
 }
 

@@ -24,7 +24,8 @@ class Text;
 // prices charged (dimaondNeedForBoosteralue: 35, 50 and 35).
 //
 // Hooks:
-//  OnCreated   becomes `instance` and remembers where the paid option stands.
+//  OnCreated   becomes `instance` and remembers where the paid option stands
+//              and the price's colour.
 //  OnDestroyed unsubscribes its reward handler and gives up `instance`.
 class MoreTimeAndMoreUserInterfaceController : public engine::Component {
     ENGINE_COMPONENT(MoreTimeAndMoreUserInterfaceController)
@@ -69,7 +70,13 @@ public:
     // Fills the popup as offer `dialogueNo` and pre-selects an option.
     void DisplayMoreUserAndMoreTomePoUp(int dialogueNo);
     void WhenUserClickOnFreeBoosterButton();
+    // Selects the paid option. A price the gems do not reach is shown in
+    // the "not enough" red without the selection tick (OK then opens the
+    // gem offer).
     void WhenUserClickOnOtherBoosterButton();
+    // Whether the paid option of the offer shown can be paid now (a booster
+    // owned, or gems enough).
+    bool PaidOptionAffordable() const;
     // Pays for and grants the chosen option; too few gems open the gem
     // offer and grant nothing. One grant per showing of the popup.
     void WhenUserClickOnOKButton();
@@ -92,4 +99,6 @@ private:
     bool subscribed_ = false;
     bool homeKnown_ = false;
     engine::Vec2 paidHome_;
+    bool priceColourKnown_ = false;
+    engine::Color priceColour_;
 };

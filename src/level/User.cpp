@@ -110,6 +110,25 @@ void User::GrantUserOrderDetail() {
         *wanted[i] = dish;
         ++order;
     }
+    FitOrderBox(dishes.size());
+}
+
+void User::FitOrderBox(size_t dishCount) {
+    engine::SceneObject* box = UserOrderContainer.Get();
+    if (box == nullptr || dishCount == 0 || dishCount > orderBoxLooks.size()) return;
+    const OrderBoxLook& look = orderBoxLooks[dishCount - 1];
+    if (!boxLayoutKnown_) {
+        // The builder's layout: the like icon this far past the full box's right edge.
+        boxLayoutKnown_ = true;
+        likeIconPastEdge_ = DestinationIcons ? DestinationIcons->localPosition.x - box->localPosition.x -
+                                                   box->size.x * kOpenBoxScale / 2.0f
+                                             : 0.0f;
+    }
+    box->size.x = look.width;
+    if (auto* image = box->GetComponent<engine::Image>()) image->SetSprite(look.sprite);
+    // The like icon keeps to the box's corner, however wide the box.
+    if (DestinationIcons)
+        DestinationIcons->localPosition.x = box->localPosition.x + look.width * kOpenBoxScale / 2.0f + likeIconPastEdge_;
 }
 
 void User::DestroyRemainingSlots() {
@@ -146,7 +165,7 @@ void User::DiplayUserOrderBox() {
         return;
     }
     engine::Tweens::Scale(box, 0.95f, 0.3f).SetEase(engine::Ease::Linear).OnComplete([box, opened] {
-        engine::Tweens::Scale(box, 0.8f, 0.3f).SetEase(engine::Ease::Linear).OnComplete(opened);
+        engine::Tweens::Scale(box, kOpenBoxScale, 0.3f).SetEase(engine::Ease::Linear).OnComplete(opened);
     });
 }
 

@@ -29,7 +29,10 @@ class ServeItem;
 // Hooks:
 //  OnUpdate    walks one step when walking, and colours the patience bar
 //              (green above 0.5, yellow at 0.5 or less, red at 0.3 or less)
-//              and shows or hides the like icon.
+//              and shows or hides the like icon; once the order box has
+//              closed, fades the bar out and then hides it.
+// A customer who walks (in or out) is drawn below every other customer, so
+// its body never covers a seated customer's bar or order box.
 // Its routines (leaving, the auto-serve check) stop while it is hidden; its
 // tweens die with their targets, and a tween of an earlier visit does nothing.
 class User : public engine::Component {
@@ -58,6 +61,15 @@ public:
     // Distance between neighbouring slots; the slots of an order are centred
     // on the slot template's place.
     engine::Vec2 orderSlotSpacing{120.0f, 0.0f};
+    // The order box's picture and width for one, two and three dishes, so a
+    // box is as wide as its dishes. Empty: the box keeps its own.
+    struct OrderBoxLook {
+        std::string sprite;
+        float width = 0.0f;
+    };
+    std::vector<OrderBoxLook> orderBoxLooks;
+    // The order box's scale once open.
+    static constexpr float kOpenBoxScale = 0.8f;
     engine::Ref<engine::Image> userWaitingBar;
     // One object per animation state, exactly one shown at a time.
     std::vector<engine::Ref<engine::SceneObject>> UserAnimationList;
@@ -135,6 +147,10 @@ public:
     float WaitingFill() const;
     // True between the order box closing and the next visit.
     bool OrderBoxClosedThisVisit() const { return orderBoxClosed_; }
+    // Scaled seconds the patience bar takes to fade once the box closes.
+    static constexpr float kBarFadeSeconds = 0.25f;
+    // How visible the patience bar is: 1 while waiting, down to 0 as it fades.
+    float PatienceBarAlpha() const { return barAlpha_; }
     int VisitNumber() const { return visitNo_; }
 
 private:
@@ -149,7 +165,12 @@ private:
     void ArrivedAtExit();
     void UpdateWaitingBarLook();
     void ShowPatienceBar(bool shown);
+    void FadePatienceBar();
+    void ApplyBarAlpha();
+    // Below every other customer of the pool (walkers pass behind).
+    void DrawBehindOthers();
     void DestroyRemainingSlots();
+    void FitOrderBox(size_t dishCount);
     engine::Routine LeaveRoutine(bool angry);
 
     enum class Walk { None, In, Out };
@@ -159,4 +180,7 @@ private:
     engine::RoutineHandle autoServe_;
     int visitNo_ = 0;
     bool orderBoxClosed_ = false;
+    float barAlpha_ = 1.0f;
+    bool boxLayoutKnown_ = false;
+    float likeIconPastEdge_ = 0.0f;
 };

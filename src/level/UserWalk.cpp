@@ -1,5 +1,6 @@
 // The customer walking in and out, its reactions and animation states.
 
+#include <algorithm>
 #include <string>
 
 #include "audio/MusicAndSoundsController.h"
@@ -47,7 +48,27 @@ void User::OnUpdate() {
         }
     }
     UpdateWaitingBarLook();
+    if (orderBoxClosed_) FadePatienceBar();
 }
+
+void User::FadePatienceBar() {
+    if (barAlpha_ <= 0.0f) return;
+    barAlpha_ = std::max(0.0f, barAlpha_ - engine::Engine::Current().GetTime().deltaTime / kBarFadeSeconds);
+    ApplyBarAlpha();
+    if (barAlpha_ <= 0.0f) ShowPatienceBar(false);
+}
+
+// The bar's colour says the patience; its alpha says whether it still matters.
+void User::ApplyBarAlpha() {
+    engine::Image* fill = userWaitingBar.Get();
+    if (fill == nullptr) return;
+    fill->color.a = barAlpha_;
+    engine::SceneObject* frame = fill->Owner()->Parent();
+    if (frame && frame != &Object())
+        if (auto* back = frame->GetComponent<engine::Image>()) back->color.a = barAlpha_;
+}
+
+void User::DrawBehindOthers() { Object().SetAsFirstSibling(); }
 
 void User::ShowAnimationState(int index) {
     if (index < 0 || static_cast<size_t>(index) >= UserAnimationList.size()) {
@@ -74,6 +95,9 @@ void User::WalkIn(bool fromLeft) {
     if (entry) self.SetWorldPosition(entry->WorldPosition());
     if (UserOrderContainer) UserOrderContainer->localScale = {0.0f, 0.0f};
     ShowPatienceBar(false);  // a customer still walking has no patience to show yet
+    barAlpha_ = 1.0f;
+    ApplyBarAlpha();
+    DrawBehindOthers();
     ShowAnimationState(WalkingIn);
     // The body faces left; walking in from the left it is mirrored.
     Mirror(userAnimator, fromLeft);
@@ -107,9 +131,16 @@ void User::ShowPatienceBar(bool shown) {
 // Leaving
 
 engine::Routine User::LeaveRoutine(bool angry) {
-    co_await engine::Wait(0.7f);
-    if (UserOrderContainer) engine::Tweens::Scale(UserOrderContainer.Get(), 0.0f, 0.5f);
-    co_await engine::Wait(0.5f);
+    // A served order box stays a moment for its last tick; an angry
+    // customer's goes at once. Both take the same time to the reaction.
+    if (angry) {
+        if (UserOrderContainer) engine::Tweens::Scale(UserOrderContainer.Get(), 0.0f, 0.5f);
+        co_await engine::Wait(1.2f);
+    } else {
+        co_await engine::Wait(0.7f);
+        if (UserOrderContainer) engine::Tweens::Scale(UserOrderContainer.Get(), 0.0f, 0.5f);
+        co_await engine::Wait(0.5f);
+    }
 
     UserController* controller = UserController::instance;
     const bool toTheRight = UserArriveFrmLeftSideOFRest;
@@ -131,6 +162,8 @@ engine::Routine User::LeaveRoutine(bool angry) {
     if (coinsEffects) coinsEffects->SetActive(false);
     if (heartEffects) heartEffects->SetActive(false);
     walkTarget_ = customerOutPos ? customerOutPos->WorldPosition() : Object().WorldPosition();
+    ShowPatienceBar(false);  // faded already; nothing of the visit walks out with it
+    DrawBehindOthers();
     walking_ = Walk::Out;
     stopRoutine = true;
 }

@@ -308,6 +308,8 @@ struct GameKeys {
     static inline const std::string ItemCookedSound = "ItemCookedSound";
     static inline const std::string PlacePlateSound = "PlacePlateSound";
     static inline const std::string MapBGSound = "MapBGSound";
+    // The title music of the loading screen and the main menu.
+    static inline const std::string TitleBGSound = "TitleBGSound";
     static inline const std::string CakeOrPiePlaceSound = "CakeOrPie";
     static inline const std::string FryingCompleteSound = "FryingComplete";
     static inline const std::string Pop_HideSound = "Pop_HideSound";

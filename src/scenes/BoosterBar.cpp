@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ButtonShortcut.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputBlocker.h"
 #include "engine/ui/Text.h"
@@ -139,6 +140,9 @@ void PurchasePopUp(SceneObject* group, GameBoosterUserInterFaceController& panel
         if (ref) ref->BoosterPurchaseKa();
     });
     engine::Button* close = SpriteButton("CloseButton", popUp, Vec2{370.0f, 270.0f}, Vec2{96.0f, 96.0f}, "popup/button_close");
+    // Escape closes it; Return buys, its default.
+    close->Object().AddComponent<engine::ButtonShortcut>()->action = engine::InputAction::Back;
+    buy->Object().AddComponent<engine::ButtonShortcut>()->action = engine::InputAction::Submit;
     close->AddListener([ref = engine::Ref<GameBoosterUserInterFaceController>(&panel)] {
         if (ref) ref->DismissPurchaseBoostDialogue();
     });

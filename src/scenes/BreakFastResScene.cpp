@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "level/GamingInterfaceController.h"
 #include "level/LevelLibrary.h"
+#include "level/UserController.h"
 #include "scenes/BreakfastKitchen.h"
 #include "scenes/CustomerCounter.h"
 #include "scenes/LevelHud.h"
@@ -71,6 +72,9 @@ void BuildBreakFastResScene(engine::Scene& scene) {
     engine::SceneObject* counter = world.CreateObject("Counter", canvas);
     Block(counter, "Top", {0.0f, -130.0f}, {1920.0f, 90.0f}, "#C98B4F");
     Block(counter, "Edge", {0.0f, -185.0f}, {1920.0f, 20.0f}, "#A86B35");
+    // The combo meter stands on the counter, in front of it.
+    if (engine::SceneObject* meter = customers ? customers->Object().Find("ComboMeter") : nullptr)
+        meter->SetParent(counter, true);
     BuildBreakfastKitchen(*canvas, customers);
 
     // The head-up display and the popups stay on top of the restaurant.

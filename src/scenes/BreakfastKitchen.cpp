@@ -133,15 +133,17 @@ void CoffeeStation(SceneObject* counter, const std::string& name, float x, int u
         RoundTimer(machineObject, {70.0f, 100.0f}, "kitchen/timer_back_cooking", "kitchen/timer_fill_cooking", timer);
     machine->durationTimer = timer;
 
-    // In front of the machine and part of it: shown and hidden with it, and a
-    // cup on it draws over the machine's foot.
-    SceneObject* holderObject = Place(machineObject, "CupHolder", {0.0f, -150.0f}, {110.0f, 40.0f});
-    Picture(holderObject, "breakfast/cup_holder");
+    // On the machine's drip tray, under the spout: shown and hidden with the
+    // machine. A cup stands on the holder's middle; the saucer is drawn at the
+    // bottom of its picture, under the cup's foot, on the tray.
+    SceneObject* holderObject = Place(machineObject, "CupHolder", {0.0f, -22.0f}, {110.0f, 90.0f});
+    Picture(holderObject, "breakfast/cup_saucer");
     auto* holder = holderObject->AddComponent<Restuarant1_DrinkeHolder>();
     holder->unlockNo = unlockNumber;
 
-    // The cup the machine copies: never shown itself.
-    SceneObject* cupObject = Place(machineObject, "CupTemplate", {0.0f, -90.0f}, {80.0f, 90.0f});
+    // The cup the machine copies: never shown itself. Copies start where it
+    // stands, just below the holder, and settle on the saucer.
+    SceneObject* cupObject = Place(machineObject, "CupTemplate", {0.0f, -30.0f}, {80.0f, 90.0f});
     SceneObject* backObject = Place(cupObject, "Back", {0.0f, 0.0f}, {80.0f, 90.0f});
     SceneObject* fillObject = Place(cupObject, "Coffee", {0.0f, -5.0f}, {60.0f, 60.0f});
     auto* cup = cupObject->AddComponent<Restaurant1_Drink>();

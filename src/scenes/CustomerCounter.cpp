@@ -5,8 +5,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/platform/Localisation.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "level/User.h"
 #include "level/UserController.h"
 
@@ -75,6 +77,7 @@ User* BuildCharacter(SceneObject* pool, const std::string& name, bool leavesRigh
     user->orderPictureTemplate =
         Hidden(&Picture("PictureTemplate", &box->Object(), Vec2{}, Vec2{100.0f, 100.0f}, "")->Object());
     user->orderSlotSpacing = Vec2{120.0f, 0.0f};
+    user->orderBoxLooks = {{"order/order_box_1", 150.0f}, {"order/order_box_2", 270.0f}, {"order/order_box", 380.0f}};
 
     user->DestinationIcons =
         Hidden(&Picture("LikeIcon", root, Vec2{175.0f, 385.0f}, Vec2{72.0f, 72.0f}, "order/like_icon")->Object());
@@ -116,21 +119,31 @@ UserController* BuildCustomerCounter(SceneObject& parent, const CustomerCounterS
     controller->userOutOfRestLeftPos = Node("EntryLeft", customers, Vec2{-kEntryX, kSeatY});
     controller->userOutOfResRightPos = Node("EntryRight", customers, Vec2{kEntryX, kSeatY});
 
-    // The combo clock and its fill bar, left of the first seat.
+    // The combo meter: the clock and its fill bar, with its name on the bar.
+    // It stands low on the left, at the counter's height, where no customer
+    // walks; the level scene puts it on the counter (see BreakFastResScene).
+    SceneObject* meter = Node("ComboMeter", customers, Vec2{-755.0f, -130.0f}, Vec2{360.0f, 120.0f});
     SceneObject* clockObject =
-        &Picture("ComboClock", customers, Vec2{-860.0f, 260.0f}, Vec2{150.0f, 170.0f}, "order/combo_clock_back")->Object();
-    engine::Image* face = Picture("Face", clockObject, Vec2{}, Vec2{150.0f, 170.0f}, "order/combo_clock");
+        &Picture("ComboClock", meter, Vec2{-125.0f, 8.0f}, Vec2{100.0f, 114.0f}, "order/combo_clock_back")->Object();
+    engine::Image* face = Picture("Face", clockObject, Vec2{}, Vec2{100.0f, 114.0f}, "order/combo_clock");
     face->fillMethod = engine::FillMethod::Radial360;
     face->fillAmount = 0.0f;
     controller->comboClock = face;
     controller->comboClockSprite = {"order/combo_clock", "order/combo_clock_ext"};
     engine::Image* fillBack =
-        Picture("ComboFill", customers, Vec2{-860.0f, 50.0f}, Vec2{56.0f, 220.0f}, "order/combo_fill_back");
-    engine::Image* comboFill = Picture("Fill", &fillBack->Object(), Vec2{}, Vec2{56.0f, 220.0f}, "order/combo_fill");
-    comboFill->fillMethod = engine::FillMethod::Vertical;
+        Picture("ComboFill", meter, Vec2{60.0f, 0.0f}, Vec2{240.0f, 52.0f}, "order/combo_bar_back");
+    engine::Image* comboFill = Picture("Fill", &fillBack->Object(), Vec2{}, Vec2{240.0f, 52.0f}, "order/combo_bar_fill");
+    comboFill->fillMethod = engine::FillMethod::Horizontal;
     comboFill->fillAmount = 0.0f;
     controller->comboFillImage = comboFill;
-    controller->comboFillSprite = {"order/combo_fill", "order/combo_fill_ext"};
+    controller->comboFillSprite = {"order/combo_bar_fill", "order/combo_bar_fill_ext"};
+    SceneObject* labelObject = Node("Label", &fillBack->Object(), Vec2{0.0f, 2.0f}, Vec2{220.0f, 44.0f});
+    auto* label = labelObject->AddComponent<engine::Text>();
+    label->text = engine::Localisation::Translate("Combo");
+    label->fontSize = 32.0f;
+    label->bold = true;
+    label->color = engine::Color::White();
+    label->outline = true;
 
     SceneObject* pool = Node("Pool", customers, Vec2{}, parent.size);
     const std::vector<std::string>& wanted = setup.characters.empty() ? CustomerCharacterNames() : setup.characters;

@@ -100,9 +100,28 @@ void BuildInterimMapScene(engine::Scene&) {
     LivesDisplay lives = BuildLivesDisplay(*canvas, Vec2{560.0f, 440.0f});
     picker->livesPopUp = lives.popUp;
 
+    engine::Button* back =
+        SpriteButton("BackButton", canvas, Vec2{-840.0f, 440.0f}, Vec2{130.0f, 130.0f}, "menu/button_round");
+    Picture("Icon", &back->Object(), Vec2{0.0f, 3.0f}, Vec2{80.0f, 80.0f}, "menu/icon_back");
+    back->AddPersistentListener(picker, &InterimLevelPicker::BackToMainMenu);
+    // Esc and Android's back button, while no popup covers the map.
+    KeyShortcut(*back, engine::InputAction::Back);
+
     engine::Button* settingsButton =
         SpriteButton("SettingsButton", canvas, Vec2{840.0f, 440.0f}, Vec2{130.0f, 130.0f}, "menu/button_round");
     Picture("Icon", &settingsButton->Object(), Vec2{0.0f, 3.0f}, Vec2{80.0f, 80.0f}, "menu/icon_settings");
+
+    // The popups draw over everything on the map (and so hear Esc first):
+    // the booster purchase over the whole, unscaled screen, then the lives
+    // popup, then the settings panels.
+    if (SceneObject* purchase = canvas->Find("BoosterPanel/Boosters/PurchaseLayer")) {
+        purchase->SetParent(canvas);
+        purchase->localScale = Vec2{1.0f, 1.0f};
+        purchase->localPosition = Vec2{0.0f, 0.0f};
+        // Its gem total beside the lives, clear of the town's name.
+        if (SceneObject* gems = purchase->Find("GemTotal")) gems->localPosition = Vec2{-560.0f, 440.0f};
+    }
+    if (SceneObject* popUp = lives.popUp) popUp->SetAsLastSibling();
 
     SettingsPanel panel = BuildSettingsPanel(*canvas);
     engine::Ref<GameSettingController> settings(panel.controller);

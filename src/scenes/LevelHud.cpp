@@ -69,7 +69,8 @@ engine::Button* ButtonNode(const std::string& name, SceneObject* parent, Vec2 po
     SceneObject* object = Picture(name, parent, position, size, sprite);
     object->GetComponent<engine::Image>()->raycastTarget = true;
     if (!caption.empty()) {
-        engine::Text* text = Label("Label", object, Vec2{0.0f, 4.0f}, size, caption, 40.0f, true);
+        // A margin inside the button's edges, so a long caption shrinks before it touches them.
+        engine::Text* text = Label("Label", object, Vec2{0.0f, 4.0f}, size - Vec2{48.0f, 24.0f}, caption, 40.0f, true);
         text->color = Color::White();
         text->outline = true;
     }
@@ -98,17 +99,42 @@ PopUpRow TargetRow(const std::string& name, SceneObject* popup, float y, bool wi
     SceneObject* row = Node(name, popup, Vec2{0.0f, y}, Vec2{820.0f, 120.0f});
     SceneObject* icon = Picture("Icon", row, Vec2{-330.0f, 0.0f}, Vec2{96.0f, 96.0f}, "");
     PopUpRow result{icon->GetComponent<engine::Image>(), nullptr, nullptr};
-    if (withValue) result.value = Label("Value", row, Vec2{-190.0f, 0.0f}, Vec2{150.0f, 80.0f}, "0", 52.0f, true);
-    result.description = Label("Description", row, Vec2{110.0f, 0.0f}, Vec2{460.0f, 80.0f}, "", 34.0f, false,
+    // A clear gap after the icon and before the words, whatever the number.
+    if (withValue)
+        result.value = Label("Value", row, Vec2{-175.0f, 0.0f}, Vec2{130.0f, 80.0f}, "0", 52.0f, true);
+    result.description = Label("Description", row, Vec2{155.0f, 0.0f}, Vec2{450.0f, 80.0f}, "", 34.0f, false,
                                engine::TextAlign::Left);
     return result;
+}
+
+// "Leave the level?" with what it costs, over the pause popup's backdrop.
+void BuildLeavePopUp(SceneObject& canvas, GamingInterfaceController& c) {
+    SceneObject* popUp = Panel("LeavePopUp", &canvas, Vec2{960.0f, 640.0f}, "Leave the level?");
+    c.leaveLevelPopUp = popUp;
+    SceneObject* costly = Node("LosesLife", popUp, Vec2{0.0f, 40.0f}, Vec2{860.0f, 240.0f});
+    Picture("BrokenHeart", costly, Vec2{-270.0f, 0.0f}, Vec2{240.0f, 220.0f}, "lives/heart_broken");
+    Label("Text", costly, Vec2{120.0f, 0.0f}, Vec2{480.0f, 200.0f}, Phrase("You will lose a life"), 40.0f, true);
+    c.leaveLosesLifeLine = costly;
+    SceneObject* free = Node("KeepsLife", popUp, Vec2{0.0f, 40.0f}, Vec2{860.0f, 240.0f});
+    Picture("Heart", free, Vec2{-270.0f, 0.0f}, Vec2{240.0f, 220.0f}, "lives/heart_unlimited");
+    Label("Text", free, Vec2{120.0f, 0.0f}, Vec2{480.0f, 200.0f}, Phrase("Your lives are unlimited"), 40.0f, true);
+    free->SetActive(false);
+    c.leaveKeepsLifeLine = free;
+
+    engine::Button* stay = ButtonNode("StayButton", popUp, Vec2{-220.0f, -215.0f}, Vec2{400.0f, 120.0f},
+                                      "popup/button_green", Phrase("Keep playing"));
+    stay->AddPersistentListener(&c, &GamingInterfaceController::KeepPlayingInsteadOfLeaving);
+    // Staying is what a key does: nothing is lost by a key press.
+    PopUpKeys(stay, {engine::InputAction::Back, engine::InputAction::Submit});
+    engine::Button* leave = ButtonNode("LeaveButton", popUp, Vec2{220.0f, -215.0f}, Vec2{400.0f, 120.0f},
+                                       "popup/button_orange", Phrase("Leave"));
+    leave->AddPersistentListener(&c, &GamingInterfaceController::GoOutFromRestaurant);
 }
 
 }  // namespace
 
 void BuildLevelHud(SceneObject& canvas, GamingInterfaceController& controller) {
     GamingInterfaceController* c = &controller;
-    engine::Ref<GamingInterfaceController> self(c);
 
     c->stageCounterPngs = {"hud/icon_timer", "hud/icon_customers"};
     c->distinationPngs = {"hud/icon_coins", "hud/icon_dishes", "hud/icon_likes"};
@@ -145,6 +171,7 @@ void BuildLevelHud(SceneObject& canvas, GamingInterfaceController& controller) {
 
     engine::Button* pause = ButtonNode("PauseButton", hud, Vec2{850.0f, 0.0f}, Vec2{110.0f, 110.0f}, "hud/button_pause");
     pause->AddPersistentListener(c, &GamingInterfaceController::DisplayGameStopPopUp);
+    PopUpKeys(pause, {engine::InputAction::Back});  // Escape pauses while no popup is open
     c->gameOdredoButton = &pause->Object();
 
     // Cupcake and candy buttons stand on the wall right of the customers, clear
@@ -193,17 +220,15 @@ void BuildLevelHud(SceneObject& canvas, GamingInterfaceController& controller) {
     c->stopGamePopUp = pausePopUp;
     c->pausePopUpLevelNumberTxt = Label("Level", pausePopUp, Vec2{0.0f, 215.0f}, Vec2{600.0f, 70.0f}, "", 44.0f, true);
     Label("BoostersTitle", pausePopUp, Vec2{0.0f, 130.0f}, Vec2{900.0f, 50.0f}, Phrase("Boosters"), 34.0f, false);
-    engine::Button* resume = ButtonNode("ResumeButton", pausePopUp, Vec2{-200.0f, -245.0f}, Vec2{340.0f, 120.0f},
+    engine::Button* resume = ButtonNode("ResumeButton", pausePopUp, Vec2{-230.0f, -245.0f}, Vec2{400.0f, 120.0f},
                                         "popup/button_green", Phrase("Resume"));
-    engine::Ref<SceneObject> pauseRef(pausePopUp);
-    resume->AddListener([self, pauseRef] {
-        if (self) self->CloseDialogue(pauseRef.Get());
-    });
-    resume->AddPersistentListener(c, &GamingInterfaceController::ResumeGameWithDialogueCloseDelay);
-    // Leaving a level costs a life.
-    engine::Button* leave = ButtonNode("LeaveButton", pausePopUp, Vec2{200.0f, -245.0f}, Vec2{340.0f, 120.0f},
+    resume->AddPersistentListener(c, &GamingInterfaceController::ResumeFromPausePopUp);
+    PopUpKeys(resume, {engine::InputAction::Back, engine::InputAction::Submit});
+    // Leaving a level costs a life: the leave popup asks first.
+    engine::Button* leave = ButtonNode("LeaveButton", pausePopUp, Vec2{230.0f, -245.0f}, Vec2{400.0f, 120.0f},
                                        "popup/button_orange", Phrase("Leave level"));
-    leave->AddPersistentListener(c, &GamingInterfaceController::GoOutFromRestaurant);
+    leave->AddPersistentListener(c, &GamingInterfaceController::AskToLeaveLevel);
+    BuildLeavePopUp(canvas, *c);
     TableGameBoosterUserInterFaceController* boosterBar = BuildInLevelBoosterBar(*hud, *pausePopUp, Vec2{0.0f, 20.0f});
     c->tableBoosterBar = boosterBar;
     c->purchaseBoosterPopUp = boosterBar->purchaseBoostePopUp;

@@ -60,8 +60,9 @@ void FillPanel(SceneObject& panel, LivesUserInterface& ui) {
         PhraseLabel("Label", &refill->Object(), Vec2{50.0f, 22.0f}, Vec2{250.0f, 60.0f}, "Refill lives", 34.0f, true);
     refillCaption->color = Color::White();
     refillCaption->outline = true;
-    PictureNumber("Price", &refill->Object(), Vec2{50.0f, -22.0f}, Vec2{250.0f, 56.0f}, 44.0f)->text =
-        std::to_string(GameLivesController::refillGemPrice);
+    engine::Text* price = PictureNumber("Price", &refill->Object(), Vec2{50.0f, -22.0f}, Vec2{250.0f, 56.0f}, 44.0f);
+    price->text = std::to_string(GameLivesController::refillGemPrice);
+    ui.refillPriceText = price;
     refill->AddPersistentListener(&ui, &LivesUserInterface::RecoveryAllLives);
     ui.purchaseLiveButton = &refill->Object();
 }
@@ -110,6 +111,8 @@ LivesDisplay BuildLivesDisplay(SceneObject& canvas, Vec2 position, bool popUpOwn
     FillPanel(*panel, *counter);
     engine::Button* close =
         SpriteButton("Close", panel, Vec2{420.0f, 280.0f}, Vec2{96.0f, 96.0f}, "lives/button_close");
+    KeyShortcut(*close, engine::InputAction::Back);
+    KeyShortcut(*close, engine::InputAction::Submit);
     popUp->SetActive(false);
     display.popUp = popUp;
     display.closeButton = close;

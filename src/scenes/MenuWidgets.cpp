@@ -3,7 +3,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ButtonShortcut.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputBlocker.h"
 #include "engine/ui/Text.h"
 #include "ui/PhraseText.h"
 
@@ -54,6 +56,19 @@ engine::Button* SpriteButton(const std::string& name, SceneObject* parent, Vec2 
         caption->outline = true;
     }
     return image->Object().AddComponent<engine::Button>();
+}
+
+SceneObject* PopupBackdrop(const std::string& name, SceneObject& canvas) {
+    SceneObject* backdrop = Node(name, &canvas, Vec2{0.0f, 0.0f}, Vec2{1920.0f, 1080.0f});
+    auto* shade = backdrop->AddComponent<engine::Image>();
+    shade->color = engine::Color{0.0f, 0.0f, 0.0f, 0.6f};
+    backdrop->AddComponent<engine::InputBlocker>();
+    backdrop->SetActive(false);
+    return backdrop;
+}
+
+void KeyShortcut(engine::Button& button, engine::InputAction action) {
+    button.Object().AddComponent<engine::ButtonShortcut>()->action = action;
 }
 
 SceneObject* Canvas() { return Node("Canvas", nullptr, Vec2{0.0f, 0.0f}, Vec2{1920.0f, 1080.0f}); }

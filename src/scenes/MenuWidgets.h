@@ -4,6 +4,7 @@
 // sprite buttons laid out on the 1920x1080 canvas (y up, origin in the centre).
 #include <string>
 
+#include "engine/core/InputAction.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -28,6 +29,12 @@ engine::Text* PlainLabel(const std::string& name, engine::SceneObject* parent, e
 // A tappable sprite; `captionKey` (a phrase) is drawn on it in white when given.
 engine::Button* SpriteButton(const std::string& name, engine::SceneObject* parent, engine::Vec2 position,
                              engine::Vec2 size, const std::string& sprite, const std::string& captionKey = "");
+// A hidden full-canvas dark shade that swallows taps, the parent of a popup
+// dialogue; the last child of `canvas`, so it draws over the screen.
+engine::SceneObject* PopupBackdrop(const std::string& name, engine::SceneObject& canvas);
+// Lets a key press `button`: Back (Escape, Android's back button) or Submit
+// (Return, Space). Add both to a popup's only way out.
+void KeyShortcut(engine::Button& button, engine::InputAction action);
 // The full-canvas root every screen hangs from.
 engine::SceneObject* Canvas();
 

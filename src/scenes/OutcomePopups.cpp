@@ -1,7 +1,9 @@
 #include "scenes/OutcomePopups.h"
 
+#include <initializer_list>
 #include <string>
 
+#include "boosters/BoosterToast.h"
 #include "economy/GameConstentController.h"
 #include "energy/LivesUserInterface.h"
 #include "engine/core/Engine.h"
@@ -13,6 +15,7 @@
 #include "level/GameReplayPopUpController.h"
 #include "level/GamingInterfaceController.h"
 #include "level/MoreTimeAndMoreUserInterfaceController.h"
+#include "level/WinCelebration.h"
 #include "scenes/BoosterBar.h"
 #include "scenes/LivesDisplay.h"
 #include "scenes/MenuWidgets.h"
@@ -58,21 +61,33 @@ engine::Button* Bind(engine::Button* button, C* controller, void (C::*action)())
     return button;
 }
 
+// Back on the way out, Submit on the default button.
+constexpr engine::InputAction kBack = engine::InputAction::Back;
+constexpr engine::InputAction kSubmit = engine::InputAction::Submit;
+engine::Button* Keys(engine::Button* button, std::initializer_list<engine::InputAction> actions) {
+    return PopUpKeys(button, actions);
+}
+
 // ---------------------------------------------------------------------------
 
 void BuildWinPopUp(SceneObject& canvas, C& c) {
     SceneObject* popUp = Panel("WinPopUp", &canvas, Vec2{920.0f, 740.0f});
     c.stageCompletes = popUp;
-    SceneObject* confetti = &Picture("Confetti", popUp, Vec2{0.0f, 40.0f}, Vec2{1300.0f, 900.0f}, "popup/confetti")->Object();
-    confetti->SetActive(false);
-    c.clebrationParticlas = confetti;
+    auto* show = popUp->AddComponent<WinCelebration>();
+    c.winCelebration = show;
     SceneObject* ribbon = &Picture("Ribbon", popUp, Vec2{0.0f, 345.0f}, Vec2{760.0f, 170.0f}, "popup/ribbon")->Object();
     White(PhraseLabel("Title", ribbon, Vec2{0.0f, 12.0f}, Vec2{560.0f, 90.0f}, "Level complete!", 56.0f, true));
+    // The stars earned by the margin over the target, on the ribbon's edge.
+    SceneObject* stars = Node("Stars", ribbon, Vec2{0.0f, 95.0f}, Vec2{300.0f, 100.0f});
+    const Vec2 starAt[] = {{-95.0f, -8.0f}, {0.0f, 8.0f}, {95.0f, -8.0f}};
+    for (int i = 0; i < 3; ++i)
+        show->stars.emplace_back(Picture("Star" + std::to_string(i + 1), stars, starAt[i], Vec2{84.0f, 84.0f}, "popup/star_empty"));
     c.stageNoText_LC = Dark(PlainLabel("Level", popUp, Vec2{0.0f, 215.0f}, Vec2{600.0f, 60.0f}, "", 44.0f, true));
 
     SceneObject* coins = Node("Coins", popUp, Vec2{0.0f, 110.0f}, Vec2{500.0f, 110.0f});
-    Picture("Icon", coins, Vec2{-110.0f, 0.0f}, Vec2{100.0f, 100.0f}, "hud/icon_coins");
+    show->coinIcon = &Picture("Icon", coins, Vec2{-110.0f, 0.0f}, Vec2{100.0f, 100.0f}, "hud/icon_coins")->Object();
     c.achivedCoinTxt_LC = Dark(PlainLabel("Text", coins, Vec2{60.0f, 0.0f}, Vec2{220.0f, 90.0f}, "0", 72.0f, true));
+    show->coinsText = c.achivedCoinTxt_LC;
     c.chnaceToErnMoreConsTxt = Dark(PlainLabel("Combo", popUp, Vec2{0.0f, 22.0f}, Vec2{560.0f, 56.0f}, "", 40.0f, true));
     c.twiceCoinTxt = Dark(PlainLabel("Twice", popUp, Vec2{0.0f, -38.0f}, Vec2{560.0f, 56.0f}, "", 40.0f, true));
     SceneObject* key = Node("Key", popUp, Vec2{0.0f, -110.0f}, Vec2{300.0f, 90.0f});
@@ -94,8 +109,30 @@ void BuildWinPopUp(SceneObject& canvas, C& c) {
     engine::Button* go = Bind(SpriteButton("Button", popUp, Vec2{200.0f, -255.0f}, Vec2{380.0f, 120.0f},
                                            "popup/button_green", "Continue"),
                               &c, &C::ClickOnLevelCompleteContinueBtn);
+    Keys(go, {kBack, kSubmit});  // the only way on from a win
     c.gameCOntinueBtn = &go->Object();
+    show->breathingButton = &go->Object();
     c.levelCompleteContinueBtnPos = Node("ContinuePoint", popUp, Vec2{0.0f, -255.0f}, Vec2{0.0f, 0.0f});
+
+    // Confetti over the popup's contents; the pieces come and go with the show.
+    SceneObject* confetti = Node("Confetti", popUp, Vec2{0.0f, 40.0f}, Vec2{1300.0f, 900.0f});
+    confetti->SetActive(false);
+    c.clebrationParticlas = confetti;
+    show->confettiLayer = confetti;
+    show->confettiArea = confetti->size;
+}
+
+// The purse the win's coins fly to, where the head-up display has room, and
+// the layer they fly in, over every popup.
+void BuildWinPurse(SceneObject& canvas, C& c) {
+    SceneObject* purse = &Picture("Purse", &canvas, Vec2{250.0f, 470.0f}, Vec2{280.0f, 116.0f}, "hud/panel_small")->Object();
+    Picture("Icon", purse, Vec2{-80.0f, 0.0f}, Vec2{96.0f, 96.0f}, "popup/purse");
+    engine::Text* total = White(PlainLabel("Text", purse, Vec2{55.0f, 0.0f}, Vec2{160.0f, 80.0f}, "0", 52.0f, true));
+    purse->SetActive(false);
+    WinCelebration* show = c.winCelebration.Get();
+    show->purse = purse;
+    show->purseText = total;
+    show->flightLayer = Node("CoinFlight", &canvas, Vec2{0.0f, 0.0f}, kCanvas);
 }
 
 void BuildLosePopUp(SceneObject& canvas, C& c) {
@@ -110,10 +147,22 @@ void BuildLosePopUp(SceneObject& canvas, C& c) {
     c.totalDistinationTxt_LevelFail = Dark(PlainLabel("Total", target, Vec2{140.0f, 0.0f}, Vec2{150.0f, 90.0f}, "/0", 64.0f, true));
     c.totalDistinationTxt_LevelFail->align = engine::TextAlign::Left;
     c.stageNoTxt_LF = Dark(PlainLabel("Level", popUp, Vec2{150.0f, -10.0f}, Vec2{420.0f, 60.0f}, "", 44.0f, true));
-    Bind(SpriteButton("ReplayButton", popUp, Vec2{-200.0f, -245.0f}, Vec2{380.0f, 120.0f}, "popup/button_green", "Replay"),
-         &c, &C::ShowReplayDialogue);
-    Bind(SpriteButton("Button", popUp, Vec2{200.0f, -245.0f}, Vec2{380.0f, 120.0f}, "popup/button_orange", "Back to map"),
-         &c, &C::ClickOnUpgradeButton);
+    engine::Text* reason = PlainLabel("Reason", popUp, Vec2{0.0f, 195.0f}, Vec2{820.0f, 60.0f}, "", 42.0f, true);
+    reason->color = Color::FromHex("#E84855");
+    c.loseReasonTxt = reason;
+    SceneObject* life = Node("LifeLost", popUp, Vec2{150.0f, -110.0f}, Vec2{420.0f, 90.0f});
+    Picture("Heart", life, Vec2{-110.0f, 0.0f}, Vec2{84.0f, 84.0f}, "lives/heart_broken");
+    Dark(PhraseLabel("Text", life, Vec2{50.0f, 0.0f}, Vec2{220.0f, 70.0f}, "\u22121 life", 44.0f, true));
+    life->SetActive(false);
+    c.loseLifeTaken = life;
+    Keys(Bind(SpriteButton("ReplayButton", popUp, Vec2{-200.0f, -245.0f}, Vec2{380.0f, 120.0f}, "popup/button_green",
+                           "Replay"),
+              &c, &C::ShowReplayDialogue),
+         {kSubmit});
+    Keys(Bind(SpriteButton("Button", popUp, Vec2{200.0f, -245.0f}, Vec2{380.0f, 120.0f}, "popup/button_orange",
+                           "Back to map"),
+              &c, &C::ClickOnUpgradeButton),
+         {kBack});
 }
 
 void BuildOfferPopUp(SceneObject& canvas, C& c) {
@@ -155,10 +204,12 @@ void BuildOfferPopUp(SceneObject& canvas, C& c) {
     offer->centerPosition = Node("Center", popUp, Vec2{0.0f, 10.0f}, Vec2{0.0f, 0.0f});
     engine::Button* ok = SpriteButton("OkButton", popUp, Vec2{-200.0f, -265.0f}, Vec2{380.0f, 120.0f}, "popup/button_green", "OK");
     ok->AddPersistentListener(offer, &MoreTimeAndMoreUserInterfaceController::WhenUserClickOnOKButton);
+    Keys(ok, {kSubmit});
     // Declining the offer loses the level.
     engine::Button* decline =
         SpriteButton("Button", popUp, Vec2{200.0f, -265.0f}, Vec2{380.0f, 120.0f}, "popup/button_orange", "No thanks");
     decline->AddPersistentListener(offer, &MoreTimeAndMoreUserInterfaceController::WhenUserClickOnCloseButton);
+    Keys(decline, {kBack});
 }
 
 void BuildReplayPopUp(SceneObject& canvas, C& c) {
@@ -184,17 +235,20 @@ void BuildReplayPopUp(SceneObject& canvas, C& c) {
 
     engine::Button* again = SpriteButton("ReplayButton", popUp, Vec2{-200.0f, -320.0f}, Vec2{380.0f, 120.0f}, "popup/button_green");
     again->AddPersistentListener(static_cast<GameReplayPopUpController*>(replay), &GameReplayPopUpController::RestartLevel);
+    Keys(again, {kSubmit});
     replay->replaytext = White(PlainLabel("Label", &again->Object(), Vec2{0.0f, 5.0f}, Vec2{360.0f, 130.0f}, "", 44.0f, true));
     engine::Button* map = SpriteButton("MapButton", popUp, Vec2{200.0f, -320.0f}, Vec2{380.0f, 120.0f}, "popup/button_orange", "Back to map");
     map->AddPersistentListener(static_cast<GameReplayPopUpController*>(replay), &GameReplayPopUpController::LoadToMap);
+    Keys(map, {kBack});
 }
 
 void BuildZeroLivesPopUp(SceneObject& canvas, C& c) {
     SceneObject* layer = Layer("ZeroLivesPopUp", &canvas, 0.5f);
     SceneObject* panel = &Picture("Panel", layer, Vec2{0.0f, 0.0f}, Vec2{900.0f, 620.0f}, "lives/popup_panel")->Object();
     BuildOutOfLivesPanel(*panel);
-    Bind(SpriteButton("CloseButton", panel, Vec2{420.0f, 280.0f}, Vec2{96.0f, 96.0f}, "lives/button_close"), &c,
-         &C::DismissLivesPopUp);
+    Keys(Bind(SpriteButton("CloseButton", panel, Vec2{420.0f, 280.0f}, Vec2{96.0f, 96.0f}, "lives/button_close"), &c,
+              &C::DismissLivesPopUp),
+         {kBack, kSubmit});
     panel->SetActive(false);
     layer->SetActive(false);
     c.zeroLivesPopUp = panel;
@@ -211,9 +265,16 @@ void BuildGemOffer(SceneObject& canvas, C& c) {
     Picture("Gems", panel, Vec2{0.0f, 60.0f}, Vec2{260.0f, 190.0f}, "popup/gem_pile");
     Dark(PhraseLabel("Text", panel, Vec2{0.0f, -85.0f}, Vec2{740.0f, 60.0f}, "Get more gems in the shop.", 34.0f, false));
     engine::Button* shop = SpriteButton("ShopButton", panel, Vec2{-190.0f, -210.0f}, Vec2{340.0f, 120.0f}, "popup/button_green", "Shop");
-    shop->AddListener([] { GameConstentController::LoadShop(false); });
-    Bind(SpriteButton("CloseButton", panel, Vec2{190.0f, -210.0f}, Vec2{340.0f, 120.0f}, "popup/button_orange", "Close"),
-         &c, &C::DismissDimaindOfferPopUp);
+    // Without a shop yet, a toast over the popup, above its buttons.
+    const engine::Ref<SceneObject> panelRef(panel);
+    shop->AddListener([panelRef] {
+        if (panelRef) OpenShopOrSayComingSoon(*panelRef.Get(), false, Vec2{0.0f, -85.0f});
+    });
+    Keys(Bind(SpriteButton("CloseButton", panel, Vec2{190.0f, -210.0f}, Vec2{340.0f, 120.0f}, "popup/button_orange",
+                           "Close"),
+              &c, &C::DismissDimaindOfferPopUp),
+         {kBack});
+    Keys(shop, {kSubmit});
     c.diamoindOfferPopUp = panel;
     group->SetActive(false);
 
@@ -227,6 +288,11 @@ void BuildGemOffer(SceneObject& canvas, C& c) {
 
 }  // namespace
 
+engine::Button* PopUpKeys(engine::Button* button, std::initializer_list<engine::InputAction> actions) {
+    for (engine::InputAction action : actions) KeyShortcut(*button, action);
+    return button;
+}
+
 void BuildOutcomePopups(SceneObject& canvas, GamingInterfaceController& controller) {
     BuildWinPopUp(canvas, controller);
     BuildLosePopUp(canvas, controller);
@@ -234,4 +300,5 @@ void BuildOutcomePopups(SceneObject& canvas, GamingInterfaceController& controll
     BuildReplayPopUp(canvas, controller);
     BuildZeroLivesPopUp(canvas, controller);
     BuildGemOffer(canvas, controller);
+    BuildWinPurse(canvas, controller);
 }

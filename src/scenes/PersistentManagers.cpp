@@ -15,6 +15,7 @@
 #include "persistence/GameProgressSavor.h"
 #include "persistence/GetSaveOldProgress.h"
 #include "persistence/SaveProblemNotice.h"
+#include "ui/MainMenu.h"
 
 namespace {
 // One line at the bottom of the screen while saving fails; it lives under
@@ -43,6 +44,10 @@ engine::SceneObject* Ensure(T* instance, const char* name) {
 
 void BuildPersistentManagers() {
     engine::HookBatch batch;
+    // The first scene of a run, whichever it is (the loading screen, or a
+    // level started from the command line), speaks the player's language
+    // from its first frame.
+    if (GameProgressSavor::instance == nullptr) MainMenu::ApplySavedLanguage();
     if (engine::SceneObject* store = Ensure<GameProgressSavor>(GameProgressSavor::instance, "GameProgressSavor"))
         AddSaveProblemNotice(store);
     if (GetSaveOldProgress::Instance == nullptr) {

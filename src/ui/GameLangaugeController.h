@@ -25,7 +25,8 @@ public:
     static inline const std::string selectedColour = "#4DC9F5";
     static inline const std::string idleColour = "#FFFFFF";
     static inline const std::string selectedTextColour = "#FFFFFF";
-    static inline const std::string idleTextColour = "#8A8A8A";
+    // Dark grey: a language not chosen is still one to choose, not a disabled one.
+    static inline const std::string idleTextColour = "#5A4A40";
 
     std::string btnEnabledSprite;
     std::string btnDisableSprite;

@@ -12,17 +12,25 @@ using GCC = GameConstentController;
 
 void GameSceneLoadingManager::OnFirstRun() {
     if (auto* player = MusicAndSoundsController::instance) {
-        player->StopMusic();
         player->Stop(GCC::PouringSound);
+        if (GCC::FirstLoadingScene || GCC::sceneToLoad == GCC::MainMenu_)
+            player->PlayBackGroundMusic(GCC::TitleBGSound);
+        else
+            player->StopMusic();
     }
     StartRoutine(ShowAndLoad());
 }
 
+float GameSceneLoadingManager::MinimumTime() const {
+    return GCC::FirstLoadingScene ? delayTime : sceneChangeDelayTime;
+}
+
 engine::Routine GameSceneLoadingManager::ShowAndLoad() {
     GCC::loadingSceneActive = true;
-    if (engine::Slider* bar = progressBar.Get()) engine::UiTweens::Value(bar, 1.0f, delayTime);
+    const float wait = MinimumTime();
+    if (engine::Slider* bar = progressBar.Get()) engine::UiTweens::Value(bar, 1.0f, wait);
 
-    co_await engine::Wait(delayTime);
+    co_await engine::Wait(wait);
 
     engine::Engine& world = engine::Engine::Current();
     std::string target = GCC::sceneToLoad;

@@ -8,11 +8,15 @@ class Slider;
 }
 
 // The loading screen. Every change of scene (but the shop) passes through
-// it: it shows the progress bar for at least `delayTime` seconds, then loads
-// GamePlayState::sceneToLoad in the background in its place.
+// it: it shows the progress bar for at least `delayTime` seconds on the
+// app's first load and `sceneChangeDelayTime` on every later change of
+// screen (both scene settings), then loads GamePlayState::sceneToLoad in the
+// background in its place.
 //
-// Hooks: OnFirstRun stops the music and the pouring sound, fills the bar
-// over `delayTime` (game time) and then starts the load. When the load
+// Hooks: OnFirstRun stops the pouring sound and the music, but starts the
+// title music instead when the app has just started or the main menu comes
+// next (the title track goes on playing there), fills the bar over the wait
+// (game time) and then starts the load. When the load
 // completes the bar is set full and the flags `loadingSceneActive` and
 // `isLoadingSceneOpenFromGamePlay` are cleared (the screen itself is gone by
 // then: the new scene replaced it).
@@ -28,6 +32,10 @@ public:
 
     engine::Ref<engine::Slider> progressBar;
     float delayTime = kDefaultDelayTime;
+    float sceneChangeDelayTime = kDefaultDelayTime;
+
+    // The wait of this pass: the first load's, or a later change's.
+    float MinimumTime() const;
 
     void OnFirstRun() override;
 

@@ -62,8 +62,8 @@ void GameSettingController::ToggleGameMusic() {
     auto* player = MusicAndSoundsController::instance;
     if (!player) return;
     player->MuteMusic();
-    // The settings live on the map, so music coming back is the map's track.
-    if (GCC::MusicState()) player->PlayBackGroundMusic(GCC::MapBGSound);
+    // Music coming back is the track of the screen the panel lives on.
+    if (GCC::MusicState()) player->PlayBackGroundMusic(screenMusic);
 }
 
 void GameSettingController::ToggleReminder() {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "model/GameKeys.h"
 
 namespace engine {
 class Image;
@@ -38,6 +39,9 @@ public:
     std::vector<std::string> soundAudioState;  // 0 on, 1 off
     engine::Ref<engine::Image> musicAudioImg;
     std::vector<std::string> musicAudioState;  // 0 on, 1 off
+    // The track of the screen the panel lives on, which music switched back
+    // on plays: the map's unless the scene sets another (the main menu's title).
+    std::string screenMusic = GameKeys::MapBGSound;
 
     void OnFirstRun() override;
 

@@ -37,3 +37,8 @@ void InterimLevelPicker::StartLevel(int levelNo, int subLevelNo) {
     GCC::isEventMapPlayed = false;
     GCC::LoadScene(tableScene, false);
 }
+
+void InterimLevelPicker::BackToMainMenu() {
+    MusicAndSoundsController::PlayIfAny(GCC::ButtonClickSound);
+    GCC::LoadScene(GCC::MainMenu_, false);
+}

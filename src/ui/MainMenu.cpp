@@ -8,7 +8,11 @@
 
 using GCC = GameConstentController;
 
-void MainMenu::OnFirstRun() { ApplySavedLanguage(); }
+void MainMenu::OnFirstRun() {
+    ApplySavedLanguage();
+    // Goes on from the loading screen without starting again.
+    if (auto* player = MusicAndSoundsController::instance) player->PlayBackGroundMusic(GCC::TitleBGSound);
+}
 
 void MainMenu::ApplySavedLanguage() {
     // A stored language whose phrases are gone is logged by the localisation

@@ -4,7 +4,8 @@
 // The main menu's start and its Play button.
 //
 // Hooks: OnFirstRun applies the stored interface language ("savedLanguageIS",
-// "English" when none was chosen).
+// "English" when none was chosen) and plays the title music (which the
+// loading screen has usually started already).
 //
 // Play goes through the loading screen: straight into the breakfast house
 // ("BreakFastRes") for a player who has never started a level, and to the

@@ -33,7 +33,7 @@ const std::vector<std::string>& GameSoundNames() {
         GCC::SaucePouringSound, GCC::Combo5, GCC::MaleWaitingSound, GCC::ItemThrowSound,
         GCC::level, GCC::MaleHappySound, GCC::ItemPlaceSound, GCC::keycollect,
         GCC::MaleAngrySound, GCC::FryingItemSound, GCC::New_Table_Unlcok, GCC::FemaleHappySound,
-        GCC::ItemBoilingSound, GCC::FemaleAngrySound, GCC::levelButtonAppearSound,
+        GCC::ItemBoilingSound, GCC::FemaleAngrySound, GCC::levelButtonAppearSound, GCC::TitleBGSound,
     };
     return names;
 }
@@ -51,7 +51,7 @@ int Peak(const std::vector<int16_t>& samples) {
 }
 
 TEST(SoundCatalog, EveryGameSoundHasAnAudibleClipOfSensibleLength) {
-    ASSERT_EQ(GameSoundNames().size(), 67u);
+    ASSERT_EQ(GameSoundNames().size(), 68u);  // the game's 67 and the title track
     for (const std::string& name : GameSoundNames()) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(SoundCatalog::Has(name));
@@ -88,7 +88,8 @@ TEST(SoundCatalog, EffectAndTrackListsCoverEveryNameOnce) {
 
 TEST(SoundCatalog, LoopingSoundsAreThePouringStreamAndTheTracks) {
     for (const std::string& name : GameSoundNames()) {
-        const bool expected = name == GCC::PouringSound || name == GCC::MapBGSound || name == GCC::TableBgSound;
+        const bool expected = name == GCC::PouringSound || name == GCC::MapBGSound || name == GCC::TableBgSound ||
+                              name == GCC::TitleBGSound;
         EXPECT_EQ(SoundCatalog::IsLooping(name), expected) << name;
     }
 }
@@ -107,12 +108,14 @@ TEST(SoundCatalog, EachTableHasItsOwnTrack) {
 
 TEST(SoundCatalog, TracksEndOnAWholeBeatSoTheLoopKeepsTime) {
     // Lengths in beats at each track's tempo: the map strolls 32 beats at 100
-    // per minute, the breakfast house 16 at 124.
+    // per minute, the breakfast house 16 at 124, the title 32 at 96.
     struct Case {
         std::string clip;
         double seconds;
     };
-    const Case cases[] = {{"MapBGSound", 32 * 60.0 / 100.0}, {"TableBgSound", 16 * 60.0 / 124.0}};
+    const Case cases[] = {{"MapBGSound", 32 * 60.0 / 100.0},
+                          {"TableBgSound", 16 * 60.0 / 124.0},
+                          {"TitleBGSound", 32 * 60.0 / 96.0}};
     for (const Case& c : cases) EXPECT_NEAR(SoundCatalog::Clip(c.clip).Duration(), c.seconds, 0.001) << c.clip;
 }
 

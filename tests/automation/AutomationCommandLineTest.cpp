@@ -23,6 +23,32 @@ TEST(AutomationCommandLineTest, AutoplayWinsTheChosenLevelHeadless) {
     EXPECT_NE(run.output.find("1-1 won  coins "), std::string::npos) << run.output;
 }
 
+TEST(AutomationCommandLineTest, ALevelStartedFromTheCommandLineSpeaksTheSavedLanguage) {
+    struct Case {
+        const char* language;
+        const char* targetTitle;
+    };
+    const Case cases[] = {{"French", "Objectif"}, {"Spanish", "Objetivo"}, {"English", "Target"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        binaryrun::TempFolder data(std::string("level-language-") + c.language);
+        // A first run chooses the language (the preferences are saved on the way out) ...
+        const std::string choose = data.Write("choose.scenario", std::string("pref string savedLanguageIS ") +
+                                                                     c.language + "\n");
+        ASSERT_EQ(Shell(Binary() + " --headless --data-dir " + Quote(data.File("data")) + " --script " + Quote(choose))
+                      .exitCode,
+                  0);
+        // ... and a level started straight from the command line speaks it.
+        const binaryrun::Run run = Shell(Binary() + " --headless --level 1-1 --seconds 1 --data-dir " +
+                                         Quote(data.File("data")) + " --dump " + Quote(data.File("dump.json")));
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        const nlohmann::json dump = binaryrun::ReadJson(data.File("dump.json"));
+        const nlohmann::json* title = binaryrun::ObjectAt(dump, "Canvas/TargetPopUp/Title");
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ((*title)["text"], c.targetTitle);
+    }
+}
+
 // Values that used to be taken silently (the player's own data folder, an
 // undefined cast of NaN, a wrapped-round seed) end the run with exit 2 and
 // a line that says what is wrong, before anything is read or written.

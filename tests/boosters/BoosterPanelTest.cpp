@@ -163,6 +163,34 @@ TEST_F(BoosterPanelTest, TooFewGemsOpenTheShopsGemPageAndBuyNothing) {
     EXPECT_EQ(GBM::HardCurrencyGems(), 39);
 }
 
+TEST_F(BoosterPanelTest, APriceOutOfReachIsRedAndWithoutAShopBuyingSaysTheShopIsComingSoon) {
+    TearDown();
+    BoosterTest::SetUp();  // this time no shop scene
+    world->RegisterScene("Panel", [](engine::Scene& scene) {
+        engine::HookBatch batch;
+        engine::SceneObject* canvas = engine::Engine::Current().CreateObject("Canvas", &scene.Root());
+        canvas->size = {1920.0f, 1080.0f};
+        BuildBoosterSelectionPanel(*canvas, engine::Vec2{0.0f, 100.0f});
+    });
+    SetMapLevel(30);
+    SetGems(39);
+    Open();
+    Tap(Button(GBC::kNoBurn));  // 40 gems for three
+    Seconds(0.6f);
+    engine::SceneObject* cost = world->Find(std::string(kPopUp) + "/Price/Text");
+    ASSERT_NE(cost, nullptr);
+    EXPECT_EQ(cost->GetComponent<engine::Text>()->color, engine::Color::FromHex("#E84855"));
+    Tap(std::string(kPopUp) + "/BuyButton");
+    EXPECT_FALSE(GCC::isShopOpened);
+    engine::SceneObject* popUp = world->Find(kPopUp);
+    ASSERT_NE(popUp, nullptr);
+    engine::SceneObject* toast = popUp->Find("Toast");
+    ASSERT_NE(toast, nullptr);
+    EXPECT_EQ(popUp->Child(popUp->ChildCount() - 1), toast);  // over everything of the popup
+    EXPECT_EQ(TextOf(std::string(kPopUp) + "/Toast/Text"), "The shop is coming soon");
+    EXPECT_EQ(GBM::HardCurrencyGems(), 39);
+}
+
 TEST_F(BoosterPanelTest, TheGiftBoxAddsOneRandomBoosterAndShowsItsPicture) {
     Open();
     const char* pictures[] = {"boosters/auto_serve", "boosters/instant_cook", "boosters/double_coins",

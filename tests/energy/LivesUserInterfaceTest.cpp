@@ -145,6 +145,41 @@ TEST_F(LivesUserInterfaceTest, RefillingAllLivesCostsFiftyGems) {
     }
 }
 
+TEST_F(LivesUserInterfaceTest, ARefillOutOfReachShowsItsPriceInRedAndWithoutAShopSaysItIsComingSoon) {
+    const engine::Color notEnough = engine::Color::FromHex("#E84855");
+    struct Case {
+        int gems;
+        bool shop;
+        bool red, toast;
+    };
+    for (const Case& c : {Case{49, false, true, true}, Case{49, true, true, false}, Case{50, false, false, false}}) {
+        SCOPED_TRACE(std::to_string(c.gems) + (c.shop ? " with a shop" : " without a shop"));
+        TearDown();
+        LivesTest::SetUp();  // no shop scene yet
+        if (c.shop) world->RegisterScene(GCC::gameShopSceneName, [](engine::Scene&) {});
+        GBM::Lives(0);
+        GBM::HardCurrencyGems(c.gems - GBM::HardCurrencyGems());
+        LivesUserInterface* panel = MakePanel("LivesPopUp");
+        SceneObject* priceObject = world->CreateObject("Price", panel->purchaseLiveButton.Get());
+        auto* price = priceObject->AddComponent<engine::Text>();
+        price->color = engine::Color::White();
+        panel->refillPriceText = price;
+        world->Step(0.0f);
+        world->Step(0.0f);
+        EXPECT_EQ(price->color == notEnough, c.red);
+        panel->RecoveryAllLives();
+        SceneObject* toast = panel->Object().Find("Toast");
+        EXPECT_EQ(toast != nullptr, c.toast);
+        if (toast) {
+            EXPECT_EQ(toast->Find("Text")->GetComponent<engine::Text>()->text, "The shop is coming soon");
+        }
+        // Gems enough now: the price turns back.
+        GBM::HardCurrencyGems(60);
+        world->Step(0.0f);
+        EXPECT_EQ(price->color, engine::Color::White());
+    }
+}
+
 TEST_F(LivesUserInterfaceTest, AskingForAFreeLifeWithoutAnAdNetworkChangesNothing) {
     GBM::Lives(0);
     LivesUserInterface* panel = MakePanel("LivesPopUp");

@@ -405,6 +405,80 @@ TEST_F(LevelControllerTest, PauseAndResumeThroughTheButtons) {
     EXPECT_LT(std::stoi(TextOf("HUD/LimitCounter/Text")), std::stoi(frozen));
 }
 
+TEST_F(LevelControllerTest, LosingFocusWhilePlayingPausesAtOnceAndRegainingItLeavesThePausePopupUp) {
+    StartPlaying(TimedLevel(30.0f, 10));
+    world->SetFocus(false);
+    EXPECT_EQ(world->TimeScale(), 0.0f);  // not a frame more of play
+    EXPECT_TRUE(GCC::gamePaused);
+    EXPECT_TRUE(Shown("PausePopUp"));
+    const std::string frozen = TextOf("HUD/LimitCounter/Text");
+    Seconds(2.0f);
+    world->SetFocus(true);
+    Seconds(2.0f);
+    EXPECT_TRUE(Shown("PausePopUp"));
+    EXPECT_EQ(world->TimeScale(), 0.0f);
+    EXPECT_EQ(TextOf("HUD/LimitCounter/Text"), frozen);
+    // The player resumes.
+    Tap("PausePopUp/ResumeButton");
+    Seconds(0.7f);
+    EXPECT_EQ(world->TimeScale(), 1.0f);
+    EXPECT_FALSE(Shown("PausePopUp"));
+}
+
+TEST_F(LevelControllerTest, FocusLostUnderAnotherPopupPausesWhenPlayWouldResume) {
+    struct Case {
+        const char* name;
+        bool focusBackInTime;
+        bool pausedAfter;
+    };
+    for (const Case& c : {Case{"away when the target popup leaves", false, true},
+                          Case{"back before it leaves", true, false}}) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        Start(TimedLevel(30.0f, 10));
+        Seconds(1.0f);  // the target popup holds play
+        world->SetFocus(false);
+        EXPECT_FALSE(Shown("PausePopUp"));  // one popup at a time
+        if (c.focusBackInTime) world->SetFocus(true);
+        Seconds(kTargetPopUpSeconds);
+        EXPECT_FALSE(Shown("TargetPopUp"));
+        EXPECT_EQ(Shown("PausePopUp"), c.pausedAfter);
+        EXPECT_EQ(world->TimeScale(), c.pausedAfter ? 0.0f : 1.0f);
+    }
+}
+
+TEST_F(LevelControllerTest, FocusLostWhileThePausePopupClosesKeepsItOpen) {
+    StartPlaying(TimedLevel(30.0f, 10));
+    Tap("HUD/PauseButton");
+    Seconds(0.6f);
+    Tap("PausePopUp/ResumeButton");
+    Seconds(0.2f);  // closing, play not yet back
+    world->SetFocus(false);
+    Seconds(1.5f);
+    EXPECT_TRUE(Shown("PausePopUp"));
+    EXPECT_TRUE(Shown("PopUpBackdrop"));
+    EXPECT_EQ(Object("PausePopUp")->localScale.x, 1.0f);
+    EXPECT_EQ(world->TimeScale(), 0.0f);
+    // Back, the player resumes.
+    world->SetFocus(true);
+    Tap("PausePopUp/ResumeButton");
+    Seconds(0.7f);
+    EXPECT_EQ(world->TimeScale(), 1.0f);
+    EXPECT_FALSE(Shown("PausePopUp"));
+}
+
+TEST_F(LevelControllerTest, FocusLostAfterTheLevelEndedOpensNoPausePopup) {
+    StartPlaying(TimedLevel(2.0f, 10));
+    Seconds(3.0f);  // time up: the offer is open
+    controller->DisplayLevelLosePopUp();
+    Seconds(1.2f);
+    world->SetFocus(false);
+    Seconds(1.0f);
+    EXPECT_FALSE(Shown("PausePopUp"));
+    EXPECT_TRUE(Shown("LosePopUp"));
+}
+
 TEST_F(LevelControllerTest, TheTargetPopupsBackdropSwallowsThePauseTap) {
     Start(TimedLevel(30.0f, 10));
     Seconds(1.0f);

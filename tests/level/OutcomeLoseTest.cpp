@@ -2,6 +2,7 @@
 // boosted replay, the out-of-lives popup, every exit of a level, and the
 // reward handshake between the screens that wait for an ad.
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,12 +22,13 @@ TEST_F(OutcomeTest, LosingTakesOneLifeUnlessEnergyIsUnlimited) {
         int lives;
         bool unlimited;
         int after;
+        bool lifeShownTaken;  // "-1 life" on the popup
     };
     const Case cases[] = {
-        {"full lives", 5, false, 4},
-        {"unlimited energy", 3, true, 3},
-        {"the last life", 1, false, 0},
-        {"none left", 0, false, 0},
+        {"full lives", 5, false, 4, true},
+        {"unlimited energy", 3, true, 3, false},
+        {"the last life", 1, false, 0, true},
+        {"none left", 0, false, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -36,6 +38,7 @@ TEST_F(OutcomeTest, LosingTakesOneLifeUnlessEnergyIsUnlimited) {
         GBM::InfiniteEnergyActivated(c.unlimited);
         Lose();
         EXPECT_EQ(GBM::Lives(), c.after);
+        EXPECT_EQ(Shown("LosePopUp/LifeLost"), c.lifeShownTaken);
         EXPECT_EQ(TextOf("LosePopUp/Target/Achieved"), "0");
         EXPECT_EQ(TextOf("LosePopUp/Target/Total"), "/10");
         EXPECT_EQ(TextOf("LosePopUp/Level"), "LEVEL 4-2");
@@ -43,6 +46,84 @@ TEST_F(OutcomeTest, LosingTakesOneLifeUnlessEnergyIsUnlimited) {
         EXPECT_EQ(world->TimeScale(), 0.0f);
     }
 }
+
+class LoseReasonTest;
+struct LoseReasonCase {
+    const char* name;
+    std::function<void(LoseReasonTest&)> lose;
+    const char* reason;
+};
+void PrintTo(const LoseReasonCase& c, std::ostream* os) { *os << c.name; }
+
+class LoseReasonTest : public OutcomeTest, public ::testing::WithParamInterface<LoseReasonCase> {
+public:
+    using OutcomeTest::Lose;
+    using OutcomeTest::Seconds;
+    using OutcomeTest::StartPlaying;
+    using OutcomeTest::Tap;
+    GamingInterfaceController* Controller() const { return controller; }
+};
+
+// Breaks side target `code` twice: the second chance is taken, then the
+// second breach loses.
+void BreakSideTargetTwice(LoseReasonTest& t, int code, void (*breach)()) {
+    t.StartPlaying(TimedLevel(60.0f, 10, code));
+    breach();
+    t.Seconds(0.6f);
+    t.Controller()->GrantSecondToPlayGame();
+    t.Seconds(1.2f);
+    breach();
+    t.Seconds(1.2f);
+}
+
+TEST_P(LoseReasonTest, TheLosePopupNamesWhatEndedTheLevelInOneLine) {
+    GetParam().lose(*this);
+    ASSERT_TRUE(Shown("LosePopUp"));
+    EXPECT_TRUE(Shown("LosePopUp/Reason"));
+    EXPECT_EQ(TextOf("LosePopUp/Reason"), GetParam().reason);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcome, LoseReasonTest,
+    ::testing::Values(
+        LoseReasonCase{"TimeUpOfferDeclined", [](LoseReasonTest& t) { t.Lose(); },
+                       "Time is up!"},
+        LoseReasonCase{"ExtraSecondsRanOutToo",
+                       [](LoseReasonTest& test) {
+                           test.StartPlaying(TimedLevel(3.0f, 10));
+                           test.Seconds(4.0f);
+                           test.Controller()->GrantMoreTimeToPlayGame();
+                           test.Seconds(32.0f);
+                       },
+                       "Time is up!"},
+        LoseReasonCase{"CustomersGone",
+                       [](LoseReasonTest& test) {
+                           test.StartPlaying(leveltest::CustomerLevel(4, 10));
+                           GameEventController::InvokeOutOfCustomer();
+                           test.Seconds(0.6f);
+                           test.Tap("OfferPopUp/Button");
+                           test.Seconds(1.2f);
+                       },
+                       "Out of customers!"},
+        LoseReasonCase{"SomethingBurned",
+                       [](LoseReasonTest& t) { BreakSideTargetTwice(t, 1, &GameEventController::InvokeItemBurn); },
+                       "An item burned!"},
+        LoseReasonCase{"ACustomerLeftAngry",
+                       [](LoseReasonTest& t) { BreakSideTargetTwice(t, 2, &GameEventController::InvokeAngryCustomer); },
+                       "A customer left angry!"},
+        LoseReasonCase{"SomethingThrownAway",
+                       [](LoseReasonTest& t) { BreakSideTargetTwice(t, 3, &GameEventController::Invoketrashitem); },
+                       "An item was thrown away!"},
+        LoseReasonCase{"SecondChanceDeclined",
+                       [](LoseReasonTest& test) {
+                           test.StartPlaying(TimedLevel(60.0f, 10, 3));
+                           GameEventController::Invoketrashitem();
+                           test.Seconds(0.6f);
+                           test.Tap("OfferPopUp/Button");
+                           test.Seconds(1.2f);
+                       },
+                       "An item was thrown away!"}),
+    [](const ::testing::TestParamInfo<LoseReasonCase>& info) { return std::string(info.param.name); });
 
 TEST_F(OutcomeTest, DecliningTwiceCostsOneLife) {
     GBM::Lives(5);
@@ -80,14 +161,33 @@ TEST_F(OutcomeTest, ReplayWithoutALifeShowsTheOutOfLivesPopupInstead) {
     OpenReplay();
     ASSERT_EQ(GBM::Lives(), 0);
     Tap("ReplayPopUp/ReplayButton");
-    Seconds(0.6f);
+    Seconds(1.1f);
+    // It takes the replay popup's place rather than opening over it.
     EXPECT_TRUE(Shown("ZeroLivesPopUp/Panel"));
+    EXPECT_FALSE(Shown("ReplayPopUp"));
     EXPECT_EQ(GCC::sceneToLoad, "");
     Tap("ZeroLivesPopUp/Panel/CloseButton");
-    Seconds(0.6f);
+    Seconds(1.1f);
     EXPECT_FALSE(Shown("ZeroLivesPopUp"));
+    EXPECT_TRUE(Shown("ReplayPopUp"));  // back, with its way to the map
     // With unlimited energy the replay goes ahead.
     GBM::InfiniteEnergyActivated(true);
+    Tap("ReplayPopUp/ReplayButton");
+    EXPECT_EQ(GCC::sceneToLoad, kScene);
+}
+
+TEST_F(OutcomeTest, RefillingLivesFromTheOutOfLivesPopupBringsTheReplayPopupBack) {
+    GBM::Lives(1);
+    SetGems(60);
+    OpenReplay();
+    Tap("ReplayPopUp/ReplayButton");
+    Seconds(1.1f);
+    ASSERT_TRUE(Shown("ZeroLivesPopUp/Panel"));
+    Tap("ZeroLivesPopUp/Panel/Refill");
+    Seconds(1.1f);
+    EXPECT_EQ(GBM::Lives(), 5);
+    EXPECT_FALSE(Shown("ZeroLivesPopUp"));
+    ASSERT_TRUE(Shown("ReplayPopUp"));
     Tap("ReplayPopUp/ReplayButton");
     EXPECT_EQ(GCC::sceneToLoad, kScene);
 }
@@ -199,6 +299,57 @@ TEST_F(OutcomeTest, APayoutGrantsOnlyTheScreenOfTheRecordedRewardAndOnlyOnce) {
     }
 }
 
+TEST_F(OutcomeTest, LeavingAsksFirstAndOnlyTheAnswerLeaveTakesALife) {
+    GBM::Lives(5);
+    StartPlaying(TimedLevel(60.0f, 10));
+    Tap("HUD/PauseButton");
+    Seconds(0.6f);
+    Tap("PausePopUp/LeaveButton");
+    EXPECT_EQ(GBM::Lives(), 5);
+    EXPECT_EQ(GCC::sceneToLoad, "");
+    Seconds(1.1f);
+    // The question takes the pause popup's place, over the same backdrop.
+    EXPECT_FALSE(Shown("PausePopUp"));
+    ASSERT_TRUE(Shown("LeavePopUp"));
+    EXPECT_TRUE(Shown("PopUpBackdrop"));
+    EXPECT_EQ(TextOf("LeavePopUp/Title"), "Leave the level?");
+    EXPECT_TRUE(Shown("LeavePopUp/LosesLife"));
+    EXPECT_EQ(SpriteOf("LeavePopUp/LosesLife/BrokenHeart"), "lives/heart_broken");
+    EXPECT_EQ(TextOf("LeavePopUp/LosesLife/Text"), "You will lose a life");
+    EXPECT_FALSE(Shown("LeavePopUp/KeepsLife"));
+    EXPECT_EQ(world->TimeScale(), 0.0f);
+
+    // "Keep playing": back to the pause popup, nothing taken.
+    Tap("LeavePopUp/StayButton");
+    Seconds(1.1f);
+    EXPECT_FALSE(Shown("LeavePopUp"));
+    EXPECT_TRUE(Shown("PausePopUp"));
+    EXPECT_TRUE(Shown("PopUpBackdrop"));
+    EXPECT_EQ(GBM::Lives(), 5);
+    EXPECT_EQ(world->TimeScale(), 0.0f);
+
+    Tap("PausePopUp/LeaveButton");
+    Seconds(1.1f);
+    Tap("LeavePopUp/LeaveButton");
+    EXPECT_EQ(GBM::Lives(), 4);
+    EXPECT_EQ(GCC::sceneToLoad, GCC::liveMapName);
+}
+
+TEST_F(OutcomeTest, WithUnlimitedLivesTheLeaveQuestionSaysNoLifeGoes) {
+    GBM::Lives(2);
+    GBM::InfiniteEnergyActivated(true);
+    StartPlaying(TimedLevel(60.0f, 10));
+    Tap("HUD/PauseButton");
+    Seconds(0.6f);
+    Tap("PausePopUp/LeaveButton");
+    Seconds(1.1f);
+    EXPECT_FALSE(Shown("LeavePopUp/LosesLife"));
+    EXPECT_TRUE(Shown("LeavePopUp/KeepsLife"));
+    EXPECT_EQ(TextOf("LeavePopUp/KeepsLife/Text"), "Your lives are unlimited");
+    Tap("LeavePopUp/LeaveButton");
+    EXPECT_EQ(GBM::Lives(), 2);
+}
+
 TEST_F(OutcomeTest, OnlyTheWinsContinueAsksTheMapForTheWonLevelAnimation) {
     struct Case {
         const char* name;
@@ -237,7 +388,9 @@ TEST_F(OutcomeTest, OnlyTheWinsContinueAsksTheMapForTheWonLevelAnimation) {
              Tap("HUD/PauseButton");
              Seconds(0.6f);
              Tap("PausePopUp/LeaveButton");
-             Tap("PausePopUp/LeaveButton");  // one life, however often pressed
+             Seconds(1.1f);  // the leave popup takes the pause popup's place
+             Tap("LeavePopUp/LeaveButton");
+             Tap("LeavePopUp/LeaveButton");  // one life, however often pressed
          },
          false, 1},
     };

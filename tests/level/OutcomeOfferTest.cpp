@@ -12,6 +12,9 @@ namespace {
 using leveltest::CustomerLevel;
 using leveltest::TimedLevel;
 
+// The "not enough" red of a price the player cannot pay.
+const engine::Color kNotEnough = engine::Color::FromHex("#E84855");
+
 int Achievement(InsideGameRewardOnCompletingGoals kind) {
     return GameBusinessModel::Get_Int_PreferenceValue(GameConstentController::AchievementKey(kind), 0);
 }
@@ -30,6 +33,10 @@ TEST_F(OutcomeTest, TimeUpOfferForGemsGivesThirtySecondsOrOpensTheGemOffer) {
         EXPECT_EQ(TextOf("OfferPopUp/Title"), "Time is up!");
         EXPECT_EQ(TextOf("OfferPopUp/PaidOption/Price/Text"), "50");
         EXPECT_TRUE(Shown("OfferPopUp/PaidOption/Price/Icon"));
+        // A price out of reach says so: red, and no tick that promises it.
+        const engine::Color price = Object("OfferPopUp/PaidOption/Price/Text")->GetComponent<engine::Text>()->color;
+        EXPECT_EQ(price == kNotEnough, !c.granted);
+        EXPECT_EQ(Shown("OfferPopUp/PaidOption/Tick"), c.granted);
         Tap("OfferPopUp/OkButton");
         Seconds(1.0f);
         if (c.granted) {
@@ -60,6 +67,8 @@ TEST_F(OutcomeTest, AnOwnedExtraTimeBoosterPaysInsteadOfGems) {
     ReachTimeUp();
     EXPECT_EQ(TextOf("OfferPopUp/PaidOption/Price/Text"), "x1");
     EXPECT_FALSE(Shown("OfferPopUp/PaidOption/Price/Icon"));
+    EXPECT_NE(Object("OfferPopUp/PaidOption/Price/Text")->GetComponent<engine::Text>()->color, kNotEnough);
+    EXPECT_TRUE(Shown("OfferPopUp/PaidOption/Tick"));
     Tap("OfferPopUp/OkButton");
     EXPECT_EQ(GBC::AmoutOfNorTime(), 0);
     EXPECT_EQ(GBM::HardCurrencyGems(), 80);
@@ -209,6 +218,7 @@ TEST_F(OutcomeTest, TheFreeOptionIsOfferedOnlyOnlineWithAReadyAd) {
         SetUp();
         if (c.ready) RewardedAdsReady();
         engine::Reachability::Set(c.online ? engine::Reachability::ViaLocalArea : engine::Reachability::NotReachable);
+        SetGems(50);  // the paid option within reach, so its tick shows when chosen
         ReachTimeUp();
         auto* offer = MoreTimeAndMoreUserInterfaceController::instance;
         ASSERT_NE(offer, nullptr);
@@ -276,6 +286,25 @@ TEST_F(OutcomeTest, TheGemOfferClosesBackToTheOfferAndItsShopButtonOpensTheGemPa
     Tap("OfferPopUp/OkButton");
     EXPECT_EQ(GBM::HardCurrencyGems(), 0);
     EXPECT_EQ(controller->stageCounterIndication, 30);
+}
+
+TEST_F(OutcomeTest, WithoutAShopTheGemOffersShopButtonSaysTheShopIsComingSoon) {
+    ASSERT_FALSE(world->HasScene(GCC::gameShopSceneName));
+    SetGems(10);
+    ReachTimeUp();
+    Tap("OfferPopUp/OkButton");
+    Seconds(0.6f);
+    Tap("GemOffer/Panel/ShopButton");
+    EXPECT_FALSE(GCC::isShopOpened);
+    ASSERT_TRUE(Shown("GemOffer/Panel/Toast"));
+    EXPECT_EQ(TextOf("GemOffer/Panel/Toast/Text"), "The shop is coming soon");
+    // Over everything of the popup.
+    engine::SceneObject* panel = Object("GemOffer/Panel");
+    EXPECT_EQ(panel->Child(panel->ChildCount() - 1)->name, "Toast");
+    // It goes by itself; the gem offer stays until closed.
+    Seconds(2.5f);
+    EXPECT_EQ(world->Find("Canvas/GemOffer/Panel/Toast"), nullptr);
+    EXPECT_TRUE(Shown("GemOffer/Panel"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/platform/DevicePreferences.h"
 #include "level/OutcomeFixture.h"
+#include "level/WinCelebration.h"
 
 namespace outcometest {
 namespace {
@@ -12,6 +13,7 @@ using leveltest::TimedLevel;
 
 TEST_F(OutcomeTest, WinPopupShowsTheLevelsCoinsAndOffersNoDoubleRewardWithoutAnAd) {
     Win(120);
+    Seconds(WinCelebration::kCountFrom + WinCelebration::kCountSeconds);  // counted up by now
     EXPECT_EQ(TextOf("WinPopUp/Coins/Text"), "120");
     EXPECT_EQ(TextOf("WinPopUp/Level"), "LEVEL 4-2");
     EXPECT_FALSE(Shown("WinPopUp/Combo"));  // no customer flow here, so no combo coins

@@ -68,7 +68,7 @@ TEST_F(UserTest, ComboExtenderDressesTheClock) {
     Start(LevelWith({Order({crepe})}));
     controller->ComboStep(nullptr);
     EXPECT_EQ(controller->comboClock->sprite, "order/combo_clock_ext");
-    EXPECT_EQ(controller->comboFillImage->sprite, "order/combo_fill_ext");
+    EXPECT_EQ(controller->comboFillImage->sprite, "order/combo_bar_fill_ext");
     Seconds(4.8f);
     EXPECT_EQ(controller->comboCounter, 1);
     Seconds(0.3f);

@@ -1,7 +1,11 @@
 // One customer's visit: slots, the patience bar and its bonus, running out,
 // paying, likes, the no-angry-customer side target, and the order box that
 // closes once however the visit ends.
+#include <cmath>
+#include <ostream>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "UserFixture.h"
 #include "kitchen/Plate.h"
@@ -30,6 +34,35 @@ TEST_F(UserTest, OrderBoxHasOneSlotPerDish) {
     EXPECT_EQ(customer->SecondOrderServeItem, chocolate);
     EXPECT_EQ(customer->ThridOrderServeItem, drink);
     EXPECT_NEAR(customer->UserOrderContainer->localScale.x, 0.8f, 1e-4f);
+}
+
+TEST_F(UserTest, TheOrderBoxIsAsWideAsItsDishesAndTheLikeIconKeepsToItsCorner) {
+    const float widths[] = {150.0f, 270.0f, 380.0f};
+    const char* sprites[] = {"order/order_box_1", "order/order_box_2", "order/order_box"};
+    float cornerGap = 0.0f;
+    for (size_t count = 1; count <= 3; ++count) {
+        SCOPED_TRACE(count);
+        TearDown();
+        SetUp();
+        std::vector<const ServeItem*> dishes(count, crepe);
+        Start(LevelWith({Order(dishes)}));
+        User* customer = WaitForOpenBox(0);
+        ASSERT_NE(customer, nullptr);
+        engine::SceneObject* box = customer->UserOrderContainer.Get();
+        EXPECT_FLOAT_EQ(box->size.x, widths[count - 1]);
+        EXPECT_EQ(box->GetComponent<engine::Image>()->sprite, sprites[count - 1]);
+        // Every slot inside the box.
+        for (engine::SceneObject* slot : {customer->firstOrder.Get(), customer->SecondOrder.Get(), customer->ThridOrder.Get()})
+            if (slot) {
+                EXPECT_LE(std::abs(slot->localPosition.x) + slot->size.x / 2.0f, box->size.x / 2.0f);
+            }
+        const float gap = customer->DestinationIcons->localPosition.x -
+                          (box->localPosition.x + box->size.x * User::kOpenBoxScale / 2.0f);
+        if (count > 1) {
+            EXPECT_NEAR(gap, cornerGap, 0.01f);
+        }
+        cornerGap = gap;
+    }
 }
 
 TEST_F(UserTest, TwoIdenticalDishesFillTheFirstSlotThenTheSecond) {
@@ -318,6 +351,64 @@ TEST_F(UserTest, AutoServeTakesAReadyDishItWants) {
     Seconds(0.2f);
     EXPECT_EQ(customer->countList, 3);
 }
+
+// However a visit ends (served in full, or patience gone), the patience bar
+// stops at once, only fades, and is hidden within its fade and for the whole
+// walk out; a walking customer is drawn below every seated one.
+struct VisitEndCase {
+    const char* name;
+    bool served;
+};
+void PrintTo(const VisitEndCase& c, std::ostream* os) { *os << c.name; }
+
+class UserVisitEndTest : public UserTest, public ::testing::WithParamInterface<VisitEndCase> {};
+
+TEST_P(UserVisitEndTest, AWalkersBarIsGoneFromTheMomentItsOrderEndsAndItWalksBehindTheSeated) {
+    CustomerCounterSetup setup;
+    setup.patienceSeconds = 4.0f;
+    Start(LevelWith({Order({crepe}), Order({drink}), Order({crepe}), Order({drink}), Order({crepe})}), setup);
+    User* customer = WaitForOpenBox(0);
+    ASSERT_NE(customer, nullptr);
+    ASSERT_NE(WaitForOpenBox(1), nullptr);
+    engine::SceneObject* bar = customer->userWaitingBar->Object().Parent();
+    ASSERT_TRUE(bar->ActiveInHierarchy());
+    if (GetParam().served) {
+        ASSERT_TRUE(Deliver(crepe, 12));
+    }
+    ASSERT_TRUE(RunUntil([&] { return customer->OrderBoxClosedThisVisit(); }, 6.0f));
+    const float fillAtEnd = customer->WaitingFill();
+    const double endedAt = Now();
+    float alpha = customer->PatienceBarAlpha();
+    bool walked = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const double since = Now() - endedAt;
+            const bool shown = bar->ActiveInHierarchy();
+            EXPECT_LE(customer->PatienceBarAlpha(), alpha) << "the bar only fades, at " << since << " s";
+            alpha = customer->PatienceBarAlpha();
+            if (shown) {
+                EXPECT_LE(since, User::kBarFadeSeconds + 0.02) << "still shown";
+                EXPECT_LE(customer->WaitingFill(), fillAtEnd + 1e-4f) << "refilled while shown";
+            }
+            if (customer->stopRoutine) {
+                walked = true;
+                EXPECT_FALSE(shown) << "walking with its bar";
+                // Every seated customer is drawn over it.
+                for (const auto& other : controller->presentUser)
+                    if (other.Get() != customer && !other->stopRoutine)
+                    {
+                        EXPECT_GT(other->Object().SiblingIndex(), customer->Object().SiblingIndex());
+                    }
+            }
+            return !customer->Object().ActiveSelf();
+        },
+        10.0f));
+    EXPECT_TRUE(walked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Customers, UserVisitEndTest,
+                         ::testing::Values(VisitEndCase{"Served", true}, VisitEndCase{"GaveUp", false}),
+                         [](const ::testing::TestParamInfo<VisitEndCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace usertest

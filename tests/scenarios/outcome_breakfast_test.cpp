@@ -147,7 +147,7 @@ TEST_F(OutcomeScenario, AWinWithComboCoinsPaysOnContinueRaisesTheLevelAndItsKeyA
     const int mapLevel = GBM::TotalLevelNumber();
 
     RunOutTheClock();
-    Seconds(0.6f);
+    Seconds(1.6f);  // the coins have counted up
     ASSERT_TRUE(Shown("Canvas/WinPopUp"));
     EXPECT_EQ(TextOf("Canvas/WinPopUp/Coins/Text"), "120");
     EXPECT_EQ(TextOf("Canvas/WinPopUp/Combo"), "Combo +15");

@@ -3,6 +3,7 @@
 #include "StartupWorld.h"
 
 #include <map>
+#include <vector>
 
 #include "audio/MusicAndSoundsController.h"
 #include "economy/GameBusinessModel.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "model/SubLevels.h"
+#include "ui/GameSceneLoadingManager.h"
 #include "ui/MainMenu.h"
 #include "ui/Menu.h"
 #include "ui/PhraseText.h"
@@ -71,8 +73,10 @@ TEST_F(StartupPath, AFreshInstallGoesFromTheLoadingScreenThroughTheMenuIntoTheBr
     EXPECT_EQ(GCC::sceneToLoad, GCC::Table_1);
     EXPECT_GT(RunUntilScene(GCC::loadingSceneName, 0.5f), 0.0f);
 
+    // A change of screen after the first start waits only a second.
     const float passage = RunUntilScene(GCC::Table_1);
-    EXPECT_GE(passage, 3.0f);
+    EXPECT_GE(passage, 1.0f);
+    EXPECT_LT(passage, 1.3f);
     EXPECT_NE(world->Find("StandInTable"), nullptr);
     // Every pass of the loading screen brought its own managers; only the first ones remain.
     EXPECT_EQ(MusicAndSoundsController::instance, player);
@@ -155,12 +159,25 @@ TEST_F(StartupPath, TheStandInMapPlaysItsTrackListsTheBreakfastLevelsAndStartsTh
     EXPECT_GT(RunUntilScene(GCC::Table_1), 0.0f);
 }
 
+TEST_F(StartupPath, TheMapsBackButtonLeadsToTheMainMenu) {
+    PlayOnceAndQuit();
+    ReachMainMenu();
+    Tap("Canvas/PlayButton");
+    ASSERT_GT(RunUntilScene(GCC::mapOneName), 0.0f);
+    Frames(1);
+    Audio().ClearRequests();
+    Tap("Canvas/BackButton");
+    EXPECT_EQ(Played(GCC::ButtonClickSound), 1);
+    EXPECT_EQ(GCC::sceneToLoad, GCC::MainMenu_);
+    EXPECT_GT(RunUntilScene(GCC::MainMenu_), 0.0f);
+}
+
 TEST_F(StartupPath, ALevelReturningToTheMapHasItsFlagClearedWhenTheMapIsUp) {
     ReachMainMenu();
     GCC::isLoadingSceneOpenFromGamePlay = true;
     GCC::LoadScene(GCC::mapOneName, false);
     ASSERT_GT(RunUntilScene(GCC::loadingSceneName, 0.5f), 0.0f);
-    Seconds(2.0f);
+    Seconds(0.8f);
     EXPECT_TRUE(GCC::isLoadingSceneOpenFromGamePlay);
     EXPECT_GT(RunUntilScene(GCC::mapOneName), 0.0f);
     EXPECT_FALSE(GCC::isLoadingSceneOpenFromGamePlay);
@@ -184,15 +201,69 @@ TEST_F(StartupPath, TheBarIsFullWhenTheLoadStartsAndTheLoadingScreenStopsMusicAn
         Frames(1);
         t += kFrame;
         if (!IsShowing(GCC::loadingSceneName)) break;
-        if (t > 3.0f + 0.001f) {
+        if (t > 1.0f + 0.001f) {
             sawLoadingAfterDelay = true;
             EXPECT_FLOAT_EQ(BarValue(*world), 1.0f) << t;
-        } else if (t < 2.99f) {
+        } else if (t < 0.99f) {
             EXPECT_LT(BarValue(*world), 1.0f) << t;
         }
     }
     EXPECT_TRUE(sawLoadingAfterDelay) << "the map took a few frames to load after the delay";
     EXPECT_TRUE(IsShowing(GCC::mapOneName));
+}
+
+TEST_F(StartupPath, TheTitleMusicPlaysFromTheFirstFrameIntoTheMenuAndOnlyOnTheWayToTheMenu) {
+    Frames(1);
+    MusicAndSoundsController* player = MusicAndSoundsController::instance;
+    EXPECT_EQ(player->CurrentMusic(), GCC::TitleBGSound) << "from the loading screen's first frame";
+    ReachMainMenu();
+    Frames(2);
+    EXPECT_EQ(player->CurrentMusic(), GCC::TitleBGSound);
+    int titleStarts = 0;
+    for (const auto& request : Audio().Requests())
+        titleStarts += request.kind == engine::SilentAudio::Kind::SetMusic && request.clip == GCC::TitleBGSound ? 1 : 0;
+    EXPECT_EQ(titleStarts, 2) << "asked for by the loading screen and the menu";
+
+    // On the way to a level the loading screen is quiet; back to the menu it plays the title again.
+    GCC::LoadScene(GCC::mapOneName, false);
+    ASSERT_GT(RunUntilScene(GCC::loadingSceneName, 0.5f), 0.0f);
+    Frames(1);
+    EXPECT_EQ(player->CurrentMusic(), "");
+    ASSERT_GT(RunUntilScene(GCC::mapOneName), 0.0f);
+    GCC::LoadScene(GCC::MainMenu_, false);
+    ASSERT_GT(RunUntilScene(GCC::loadingSceneName, 0.5f), 0.0f);
+    Frames(1);
+    EXPECT_EQ(player->CurrentMusic(), GCC::TitleBGSound);
+}
+
+TEST_F(StartupPath, TheLoadingScreenWaitsLongOnlyOnTheFirstStart) {
+    struct Case {
+        const char* what;
+        float delayTime;
+        float sceneChangeDelayTime;
+    };
+    const Case cases[] = {{"as the scene sets them", 3.0f, 1.0f}, {"other scene settings", 2.0f, 0.5f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart();
+        auto* manager = world->Find("LoadingManager")->GetComponent<GameSceneLoadingManager>();
+        ASSERT_NE(manager, nullptr);
+        EXPECT_FLOAT_EQ(manager->delayTime, 3.0f) << "the scene's setting";
+        EXPECT_FLOAT_EQ(manager->sceneChangeDelayTime, 1.0f) << "the scene's setting";
+        manager->delayTime = c.delayTime;
+        const float first = RunUntilScene(GCC::MainMenu_);
+        EXPECT_GE(first, c.delayTime);
+        EXPECT_LT(first, c.delayTime + 0.2f);
+
+        GCC::LoadScene(GCC::mapOneName, false);
+        ASSERT_GT(RunUntilScene(GCC::loadingSceneName, 0.5f), 0.0f);
+        manager = world->Find("LoadingManager")->GetComponent<GameSceneLoadingManager>();
+        ASSERT_NE(manager, nullptr);
+        manager->sceneChangeDelayTime = c.sceneChangeDelayTime;
+        const float later = RunUntilScene(GCC::mapOneName);
+        EXPECT_GE(later, c.sceneChangeDelayTime);
+        EXPECT_LT(later, c.sceneChangeDelayTime + 0.2f);
+    }
 }
 
 TEST_F(StartupPath, ASceneChangeStopsRunningTweensAtOnce) {
@@ -211,7 +282,7 @@ TEST_F(StartupPath, AnUnknownTargetFallsBackToTheMainMenu) {
     engine::Log::Capture log;
     GCC::sceneToLoad = "Atlantis";
     world->LoadScene(GCC::loadingSceneName);
-    EXPECT_GT(RunUntilScene(GCC::MainMenu_), 2.9f);
+    EXPECT_GT(RunUntilScene(GCC::MainMenu_), 0.9f);
     EXPECT_TRUE(log.Contains("scene \"Atlantis\" does not exist"));
     EXPECT_FALSE(GCC::loadingSceneActive);
 }
@@ -230,6 +301,85 @@ TEST_F(StartupPath, ThePlainMenuShowsTheLoadingScreenAtOnceAndQuits) {
     EXPECT_FALSE(world->QuitRequested());
     world->Find("MainMenu")->GetComponent<Menu>()->QuitGame();
     EXPECT_TRUE(world->QuitRequested());
+}
+
+TEST_F(StartupPath, TheQuitButtonAsksFirstAndOnlyYesQuits) {
+    ReachMainMenu();
+    const std::string dialogue = "Canvas/QuitBackdrop/QuitDialogue";
+    auto shown = [&] { return world->Find(dialogue)->ActiveInHierarchy(); };
+    ASSERT_NE(world->Find(dialogue), nullptr);
+    EXPECT_FALSE(shown());
+
+    Tap("Canvas/QuitButton");
+    Seconds(0.6f);
+    EXPECT_TRUE(shown());
+    EXPECT_FALSE(world->QuitRequested()) << "the Quit button only asks";
+    EXPECT_EQ(world->Find(dialogue + "/Question")->GetComponent<engine::Text>()->text, "Quit the game?");
+    // The backdrop keeps taps off the menu below.
+    world->TapObject(world->Find("Canvas/PlayButton"));
+    EXPECT_EQ(GCC::sceneToLoad, GCC::MainMenu_);
+
+    Tap(dialogue + "/NoButton");
+    Seconds(0.6f);
+    EXPECT_FALSE(shown());
+    EXPECT_FALSE(world->QuitRequested());
+
+    Tap("Canvas/QuitButton");
+    Seconds(0.6f);
+    Tap(dialogue + "/YesButton");
+    EXPECT_TRUE(world->QuitRequested());
+}
+
+TEST_F(StartupPath, KeysPressTheDefaultButtonOfWhatIsOnTop) {
+    // Enter on the bare main menu plays; Esc asks to quit, Enter then says yes.
+    struct Case {
+        const char* what;
+        std::vector<engine::Key> keys;
+        bool quits;
+        std::string target;
+    };
+    const Case cases[] = {
+        {"Enter on the menu plays", {engine::Key::Return}, false, GCC::Table_1},
+        {"Space on the menu plays", {engine::Key::Space}, false, GCC::Table_1},
+        {"Esc asks, Enter says yes", {engine::Key::Escape, engine::Key::Return}, true, GCC::MainMenu_},
+        {"back asks, Space says yes", {engine::Key::Back, engine::Key::Space}, true, GCC::MainMenu_},
+        {"Esc asks, Esc says no", {engine::Key::Escape, engine::Key::Escape}, false, GCC::MainMenu_},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart();
+        ReachMainMenu();
+        Frames(1);
+        for (engine::Key key : c.keys) {
+            EXPECT_TRUE(world->KeyDown(key)) << "something took the key";
+            Seconds(0.6f);
+        }
+        EXPECT_EQ(world->QuitRequested(), c.quits);
+        EXPECT_EQ(GCC::sceneToLoad, c.target);
+    }
+}
+
+TEST_F(StartupPath, EscClosesTheMapsLivesPopupBeforeItLeavesTheMap) {
+    PlayOnceAndQuit();
+    ReachMainMenu();
+    Tap("Canvas/PlayButton");
+    ASSERT_GT(RunUntilScene(GCC::mapOneName), 0.0f);
+    Frames(1);
+    GBM::Set_Int_PreferenceValue(GBM::LivesKey, 0);
+    Tap("Canvas/LevelList/Levels/Content/Level1-1");
+    Seconds(0.6f);
+    engine::SceneObject* popUp = world->Find("Canvas/LivesPopUp");
+    ASSERT_TRUE(popUp->ActiveInHierarchy());
+
+    world->KeyDown(engine::Key::Escape);
+    Seconds(0.6f);
+    EXPECT_FALSE(popUp->ActiveInHierarchy());
+    EXPECT_EQ(GCC::sceneToLoad, GCC::mapOneName) << "still on the map";
+    EXPECT_TRUE(IsShowing(GCC::mapOneName));
+
+    world->KeyDown(engine::Key::Escape);
+    EXPECT_EQ(GCC::sceneToLoad, GCC::MainMenu_);
+    EXPECT_GT(RunUntilScene(GCC::MainMenu_), 0.0f);
 }
 
 TEST_F(StartupPath, EveryTextOfTheStartUpScreensIsAPhraseOfEveryLanguage) {

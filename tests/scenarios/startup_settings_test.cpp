@@ -40,7 +40,9 @@ TEST_F(StartupSettings, TheChosenLanguageSurvivesARestart) {
     EXPECT_EQ(TextOf("Canvas/PlayButton/Label"), "Jouer");
 
     Restart();
-    EXPECT_EQ(engine::Localisation::CurrentLanguage(), "English") << "the menu applies the language, not the loader";
+    EXPECT_EQ(engine::Localisation::CurrentLanguage(), "French") << "the loading screen already speaks it";
+    Frames(1);
+    EXPECT_EQ(TextOf("Canvas/LoadingText"), "Chargement...");
     ReachMainMenu();
     Frames(1);
     EXPECT_EQ(engine::Localisation::CurrentLanguage(), "French");
@@ -84,6 +86,12 @@ TEST_F(StartupSettings, SwitchedOffMusicKeepsTheMapQuietAfterARestart) {
     GameBusinessModel::DataLoadedToServerOnce(true);
     ReachMainMenu();
     OpenSettings();
+    TapSetting("MusicButton");
+    EXPECT_FALSE(GCC::MusicState());
+    EXPECT_EQ(MusicAndSoundsController::instance->CurrentMusic(), "");
+    // Switched on again on the main menu, it is the menu's title track.
+    TapSetting("MusicButton");
+    EXPECT_EQ(MusicAndSoundsController::instance->CurrentMusic(), GCC::TitleBGSound);
     TapSetting("MusicButton");
     EXPECT_FALSE(GCC::MusicState());
 

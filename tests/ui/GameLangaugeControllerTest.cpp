@@ -41,7 +41,7 @@ protected:
             const bool on = language == chosen;
             EXPECT_EQ(image->sprite, on ? "settings/language_enabled" : "settings/language_disabled");
             EXPECT_EQ(image->color, Color::FromHex(on ? "#4DC9F5" : "#FFFFFF"));
-            EXPECT_EQ(text->color, Color::FromHex(on ? "#FFFFFF" : "#8A8A8A"));
+            EXPECT_EQ(text->color, Color::FromHex(on ? "#FFFFFF" : "#5A4A40"));
         }
     }
 

@@ -81,13 +81,15 @@ def crepe(cx, cy, r):
     return body
 
 
-def cup(cx, cy, s):
-    return (f'  <path d="M{cx - 40 * s} {cy - 40 * s} h{80 * s} l{-10 * s} {85 * s} h{-60 * s} z" fill="#FFFFFF" {stroke()}/>\n'
+def cup(cx, cy, s, steam=True):
+    body = (f'  <path d="M{cx - 40 * s} {cy - 40 * s} h{80 * s} l{-10 * s} {85 * s} h{-60 * s} z" fill="#FFFFFF" {stroke()}/>\n'
             f'  <ellipse cx="{cx}" cy="{cy - 40 * s}" rx="{40 * s}" ry="{10 * s}" fill="{COFFEE}" {stroke(4)}/>\n'
             f'  <ellipse cx="{cx - 6 * s}" cy="{cy - 42 * s}" rx="{16 * s}" ry="{4 * s}" fill="{FOAM}"/>\n'
-            f'  <path d="M{cx + 36 * s} {cy - 20 * s} q{28 * s} {4 * s} {8 * s} {36 * s}" fill="none" {stroke()}/>\n'
-            f'  <path d="M{cx - 12 * s} {cy - 62 * s} q{8 * s} {-12 * s} 0 {-24 * s} M{cx + 10 * s} {cy - 62 * s} '
+            f'  <path d="M{cx + 36 * s} {cy - 20 * s} q{28 * s} {4 * s} {8 * s} {36 * s}" fill="none" {stroke()}/>\n')
+    if steam:
+        body += (f'  <path d="M{cx - 12 * s} {cy - 62 * s} q{8 * s} {-12 * s} 0 {-24 * s} M{cx + 10 * s} {cy - 62 * s} '
             f'q{8 * s} {-12 * s} 0 {-24 * s}" fill="none" stroke="#9AA5B1" stroke-width="5" stroke-linecap="round"/>\n')
+    return body
 
 
 def awning(w, y, h, stripes):
@@ -108,10 +110,7 @@ def awning(w, y, h, stripes):
 def menu_background():
     body = (f'  <rect x="0" y="0" width="1920" height="1080" fill="{CREAM}"/>\n'
             f'  <rect x="0" y="0" width="1920" height="300" fill="{SKY}"/>\n')
-    # clouds
-    for cx, cy, s in ((260, 120, 1.0), (1500, 90, 1.3), (980, 170, 0.8)):
-        body += (f'  <ellipse cx="{cx}" cy="{cy}" rx="{90 * s}" ry="{36 * s}" fill="#FFFFFF"/>\n'
-                 f'  <ellipse cx="{cx + 50 * s}" cy="{cy - 20 * s}" rx="{60 * s}" ry="{34 * s}" fill="#FFFFFF"/>\n')
+    # the clouds drift over the sky as sprites of their own (cloud)
     body += awning(1920, 250, 90, 16)
     # shop window tiles
     for x in range(0, 1920, 120):
@@ -121,8 +120,21 @@ def menu_background():
              f'  <rect x="0" y="860" width="1920" height="26" fill="{WOOD_SHADE}"/>\n')
     for x in range(80, 1920, 320):
         body += f'  <rect x="{x}" y="920" width="200" height="120" rx="16" ry="16" fill="{WOOD_DARK}" fill-opacity="0.35"/>\n'
-    body += crepe(260, 820, 120) + cup(1660, 800, 1.4)
+    # the steam rises from the cup as puffs of its own (steam)
+    body += crepe(260, 820, 120) + cup(1660, 800, 1.4, steam=False)
     return body
+
+
+def cloud():
+    """A cloud of the menu's sky, 240x110: two white ellipses."""
+    return ('  <ellipse cx="100" cy="70" rx="90" ry="36" fill="#FFFFFF"/>\n'
+            '  <ellipse cx="150" cy="50" rx="60" ry="34" fill="#FFFFFF"/>\n')
+
+
+def steam():
+    """One wisp of steam, 40x70, light grey; the game fades and lifts it."""
+    return ('  <path d="M20 64 q-14 -14 0 -28 q14 -14 0 -28" fill="none" stroke="#9AA5B1" stroke-width="5" '
+            'stroke-linecap="round"/>\n')
 
 
 def logo():
@@ -164,11 +176,18 @@ def icon_quit(size=80):
             'stroke-linecap="round" stroke-linejoin="round"/>\n')
 
 
+def icon_back(size=80):
+    """A left arrow: back to the previous screen."""
+    return (f'  <path d="M64 40 h-44 m16 -18 l-18 18 l18 18" fill="none" stroke="{OUTLINE}" stroke-width="10" '
+            'stroke-linecap="round" stroke-linejoin="round"/>\n')
+
+
 def loading_background():
     body = (f'  <rect x="0" y="0" width="1920" height="1080" fill="{PEACH}"/>\n'
             f'  <circle cx="960" cy="430" r="330" fill="{CREAM}"/>\n')
     # steam curls above a big cup and crepe stack
-    body += cup(1080, 470, 2.2) + crepe(820, 560, 170)
+    # the steam rises from the cup as puffs of its own (steam)
+    body += cup(1080, 470, 2.2, steam=False) + crepe(820, 560, 170)
     for i, x in enumerate(range(0, 1920, 160)):
         body += f'  <circle cx="{x + 80}" cy="1010" r="{26 if i % 2 else 18}" fill="{WOOD}" fill-opacity="0.35"/>\n'
     return body
@@ -195,7 +214,8 @@ def map_background():
              f'  <path d="M200 0 C300 300 150 500 420 700 S900 640 1100 400 S1600 200 1920 260" fill="none" stroke="#F7E3C2" stroke-width="70" stroke-linecap="round"/>\n'
              f'  <path d="M200 0 C300 300 150 500 420 700 S900 640 1100 400 S1600 200 1920 260" fill="none" stroke="#FFFFFF" stroke-width="6" stroke-dasharray="30 30"/>\n')
     # trees
-    for cx, cy in ((120, 420), (560, 180), (720, 520), (1340, 600), (1760, 520), (1500, 120), (900, 140)):
+    # (none under the town's name or the lives counter along the top)
+    for cx, cy in ((120, 420), (560, 180), (720, 520), (1340, 600), (1760, 520), (1160, 640), (1650, 690)):
         body += (f'  <rect x="{cx - 9}" y="{cy}" width="18" height="46" fill="{WOOD_DARK}" {stroke(4)}/>\n'
                  f'  <circle cx="{cx}" cy="{cy - 24}" r="42" fill="{GREEN}" {stroke(5)}/>\n')
     # the breakfast house
@@ -269,24 +289,29 @@ def close_button():
 
 def language_button(enabled):
     # Light faces, so the panel's tint (#4DC9F5 for the chosen one) shows.
-    face = "#FFFFFF" if enabled else "#F4F5F7"
-    edge = "#C9CED6" if enabled else "#DADDE2"
-    body = button(520, 110, face, edge)
+    # Both look like buttons that answer: the chosen one carries a check
+    # mark, the others an empty ring where it would be.
+    body = button(520, 110, "#FFFFFF", "#C9CED6")
     if enabled:
         body += check_mark(64).replace('<circle', '<circle transform="translate(440 12)"').replace(
             '<path', '<path transform="translate(440 12)"')
+    else:
+        body += f'  <circle cx="472" cy="44" r="24" fill="#FFFFFF" stroke="#9AA5B1" stroke-width="5"/>\n'
     return body
 
 
 def main():
     write(HERE, "background", 1920, 1080, menu_background())
     write(HERE, "logo", 900, 260, logo())
+    write(HERE, "cloud", 240, 110, cloud())
+    write(HERE, "steam", 40, 70, steam())
     write(HERE, "button_play", 460, 150, button(460, 150, GREEN, GREEN_DARK))
     write(HERE, "button_wide", 400, 110, button(400, 110, ORANGE, ORANGE_DARK))
     write(HERE, "button_round", 130, 130, round_button(130, NEUTRAL, NEUTRAL_DARK))
     write(HERE, "icon_settings", 80, 80, icon_gear())
     write(HERE, "icon_language", 80, 80, icon_globe())
     write(HERE, "icon_quit", 80, 80, icon_quit())
+    write(HERE, "icon_back", 80, 80, icon_back())
     write(HERE, "loading_background", 1920, 1080, loading_background())
     write(HERE, "progress_back", 900, 64, progress_back())
     write(HERE, "progress_fill", 900, 64, progress_fill())
@@ -296,7 +321,10 @@ def main():
     write(HERE, "level_button_done", 200, 130, level_button(True))
     write(HERE, "check_mark", 64, 64, check_mark())
 
-    write(SETTINGS, "panel", 960, 900, panel(960, 900))
+    write(SETTINGS, "panel", 1000, 980, panel(1000, 980))
+    write(SETTINGS, "panel_small", 820, 460, panel(820, 460))
+    write(SETTINGS, "button_yes", 320, 110, button(320, 110, GREEN, GREEN_DARK))
+    write(SETTINGS, "button_no", 320, 110, button(320, 110, ORANGE, ORANGE_DARK))
     write(SETTINGS, "button_close", 100, 100, close_button())
     write(SETTINGS, "sound_on", 120, 120, switch_button(speaker, True))
     write(SETTINGS, "sound_off", 120, 120, switch_button(speaker, False))

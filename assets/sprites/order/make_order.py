@@ -60,6 +60,13 @@ def number(text, x, y):
     return "\n".join(out)
 
 
+def bubble(w):
+    m = w // 2
+    return (f'<path d="M22 10 L{w - 22} 10 Q{w - 8} 10 {w - 8} 24 L{w - 8} 118 Q{w - 8} 132 {w - 22} 132 '
+            f'L{m + 24} 132 L{m} 154 L{m - 24} 132 L22 132 Q8 132 8 118 L8 24 Q8 10 22 10 Z" {st("#FFFFFF")}/>'
+            + highlight(min(80, w // 4 + 10), 34, min(50, w // 6), 10))
+
+
 def burst(cx, cy, r_out, r_in, points, fill):
     import math
     pts = []
@@ -71,10 +78,11 @@ def burst(cx, cy, r_out, r_in, points, fill):
 
 
 def main():
-    # Order box: a speech bubble over the customer's head.
-    svg("order_box", 380, 160,
-        f'<path d="M22 10 L358 10 Q372 10 372 24 L372 118 Q372 132 358 132 L214 132 L190 154 L166 132 '
-        f'L22 132 Q8 132 8 118 L8 24 Q8 10 22 10 Z" {st("#FFFFFF")}/>' + highlight(80, 34, 50, 10))
+    # Order box: a speech bubble over the customer's head, as wide as its
+    # dishes (order_box holds three; order_box_1 and _2 one and two).
+    svg("order_box", 380, 160, bubble(380))
+    svg("order_box_1", 150, 160, bubble(150))
+    svg("order_box_2", 270, 160, bubble(270))
     svg("order_slot", 110, 110,
         f'<rect x="6" y="6" width="98" height="98" rx="18" fill="#FFF4E0" stroke="#C9CED6" stroke-width="4"/>')
     svg("check_mark", 90, 90,
@@ -106,6 +114,11 @@ def main():
         '<rect x="16" y="18" width="8" height="120" rx="4" fill="#FFFFFF" opacity="0.3"/>')
     svg("combo_fill_ext", 56, 220, '<rect x="10" y="10" width="36" height="200" rx="14" fill="#4DA3FF"/>'
         '<rect x="16" y="18" width="8" height="120" rx="4" fill="#FFFFFF" opacity="0.3"/>')
+    # The same fill bar lying down, for the combo meter on the counter.
+    svg("combo_bar_back", 260, 56, f'<rect x="4" y="4" width="252" height="48" rx="20" {st("#5D6B78", 5)}/>')
+    for name, colour in (("combo_bar_fill", "#FF9F1C"), ("combo_bar_fill_ext", "#4DA3FF")):
+        svg(name, 260, 56, f'<rect x="10" y="10" width="240" height="36" rx="14" fill="{colour}"/>'
+            '<rect x="18" y="16" width="140" height="8" rx="4" fill="#FFFFFF" opacity="0.3"/>')
     # Payment effects.
     sparkle = "".join(stroke(d, 4, "#FFC83D") for d in ("M20 20 L20 36 M12 28 L28 28", "M140 14 L140 28 M133 21 L147 21"))
     svg("coins_burst", 160, 120, sparkle + coin(50, 70, 24) + coin(96, 54, 28) + coin(124, 90, 18))

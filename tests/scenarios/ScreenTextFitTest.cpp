@@ -1,0 +1,192 @@
+// Every text a player meets fits: the built game plays the screens and
+// popups of the first minutes headless, once per language of assets/text,
+// writing a dump at every stop, and every text shown in those dumps must be
+// drawn inside its own rectangle and on the screen (the dump carries the
+// measured bounds of each text as drawn).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "scenarios/BinaryRun.h"
+
+namespace {
+
+using binaryrun::Quote;
+using nlohmann::json;
+
+// The languages the game ships: one phrase file each.
+std::vector<std::string> Languages() {
+    std::vector<std::string> languages;
+    for (const auto& entry : std::filesystem::directory_iterator(engine::BuildPaths::AssetFolder() + "/text"))
+        if (entry.path().extension() == ".json") languages.push_back(entry.path().stem().string());
+    std::sort(languages.begin(), languages.end());
+    return languages;
+}
+
+struct Language {
+    std::string name;
+};
+void PrintTo(const Language& language, std::ostream* out) { *out << language.name; }
+
+// One run of the game: its options and the scenario it plays (none: the
+// options play by themselves, and the end-of-run dump is the stop).
+struct Play {
+    const char* what;
+    const char* options;
+    const char* scenario;
+};
+const Play kPlays[] = {
+    {"tour", "", "text_fit_tour.scenario"},
+    {"side-target", "--level 3-2", "text_fit_side_target.scenario"},
+    {"customers", "--level 3-1", "text_fit_customers.scenario"},
+    {"win", "--autoplay --level 1-1", nullptr},
+};
+
+std::string Rect(const json& r) {
+    std::ostringstream out;
+    out << r.value("width", 0.0) << "x" << r.value("height", 0.0) << " at (" << r.value("x", 0.0) << ", "
+        << r.value("y", 0.0) << ")";
+    return out.str();
+}
+
+// The paths of the scroll views: a text inside one may lie outside the
+// screen (scrolled away), where it is not drawn.
+std::vector<std::string> ScrollViews(const json& dump) {
+    std::vector<std::string> views;
+    for (const json& object : dump["objects"]) {
+        const json& components = object["components"];
+        if (std::find(components.begin(), components.end(), "ScrollView") != components.end())
+            views.push_back(object.value("path", "") + "/");
+    }
+    return views;
+}
+
+// Every shown text that is drawn beyond its rectangle or the screen, one
+// line each.
+std::vector<std::string> Overflows(const json& dump) {
+    std::vector<std::string> found;
+    if (!dump.is_object() || !dump.contains("objects")) return {"the dump is not readable"};
+    const std::vector<std::string> scrollViews = ScrollViews(dump);
+    for (const json& object : dump["objects"]) {
+        if (!object.value("activeInHierarchy", false) || !object.contains("text")) continue;
+        const std::string text = object.value("text", "");
+        if (text.empty()) continue;
+        const std::string path = object.value("path", "");
+        const std::string where = path + " \"" + text + "\"";
+        if (!object.contains("textFits") || !object.contains("textOnScreen") || !object.contains("textBounds")) {
+            found.push_back(where + ": the dump has no measured bounds for it");
+            continue;
+        }
+        if (!object["textFits"].get<bool>()) {
+            std::ostringstream size;
+            size << object.value("drawnFontSize", 0.0);
+            found.push_back(where + ": drawn " + Rect(object["textBounds"]) + " at " + size.str() +
+                            " px, beyond its rectangle " + Rect(object["canvasRect"]));
+        }
+        const bool scrolled = std::any_of(scrollViews.begin(), scrollViews.end(),
+                                          [&](const std::string& view) { return path.rfind(view, 0) == 0; });
+        if (!scrolled && !object["textOnScreen"].get<bool>())
+            found.push_back(where + ": drawn " + Rect(object["textBounds"]) + ", off the screen");
+    }
+    return found;
+}
+
+class ScreenTextFitTest : public ::testing::TestWithParam<Language> {};
+
+TEST_P(ScreenTextFitTest, EveryTextOfEveryScreenFitsItsRectangleAndTheScreen) {
+    const std::string& language = GetParam().name;
+    for (const Play& play : kPlays) {
+        SCOPED_TRACE(play.what);
+        binaryrun::TempFolder folder("text-fit-" + language + "-" + play.what);
+        const std::string game = Quote(SHORTORDER_BINARY) + " --headless --data-dir " + Quote(folder.File("data"));
+
+        // The player picks the language in the settings first; it is stored
+        // on the way out, so the run below speaks it from its first frame.
+        const std::string choose = folder.Write("choose.scenario", "wait 4\n"
+                                                                   "tap Canvas/SettingsButton\n"
+                                                                   "wait 0.7\n"
+                                                                   "tap Canvas/SettingsBackdrop/SettingsDialogue/LanguageButton\n"
+                                                                   "wait 0.7\n"
+                                                                   "tap Canvas/LanguageBackdrop/LanguageDialogue/" +
+                                                                       language +
+                                                                       "\n"
+                                                                       "wait 0.1\n"
+                                                                       "check preferences.string.savedLanguageIS " +
+                                                                       language + "\n");
+        const binaryrun::Run chosen = binaryrun::Shell(game + " --script " + Quote(choose));
+        ASSERT_EQ(chosen.exitCode, 0) << "choosing " << language << " in the language list:\n" << chosen.output;
+
+        const std::filesystem::path stops = folder.File("stops");
+        std::filesystem::create_directories(stops);
+        std::string command = "cd " + Quote(stops.string()) + " && " + game + " " + play.options + " --dump end.json";
+        if (play.scenario) command += " --script " + Quote(binaryrun::ScenarioFile(play.scenario));
+        const binaryrun::Run run = binaryrun::Shell(command);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+
+        int dumps = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(stops)) {
+            if (entry.path().extension() != ".json") continue;
+            ++dumps;
+            for (const std::string& overflow : Overflows(binaryrun::ReadJson(entry.path().string())))
+                ADD_FAILURE() << language << ", " << entry.path().filename().string() << ": " << overflow;
+        }
+        EXPECT_GT(dumps, 0) << "the run wrote its dumps";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, ScreenTextFitTest,
+                         ::testing::ValuesIn([] {
+                             std::vector<Language> languages;
+                             for (const std::string& name : Languages()) languages.push_back({name});
+                             return languages;
+                         }()),
+                         [](const ::testing::TestParamInfo<Language>& info) { return info.param.name; });
+
+// The check itself, on small hand-made dumps: it must see an overflow, an
+// off-screen text and a dump without measured bounds, and leave alone what
+// is hidden, empty or scrolled out of a list.
+TEST(ScreenTextFitCheck, FindsOverflowsAndLeavesHiddenOrScrolledTextsAlone) {
+    auto text = [](const std::string& path, bool active, const std::string& value, bool fits, bool onScreen) {
+        return json{{"path", path},
+                    {"activeInHierarchy", active},
+                    {"components", json::array({"Text"})},
+                    {"text", value},
+                    {"textFits", fits},
+                    {"textOnScreen", onScreen},
+                    {"drawnFontSize", 30},
+                    {"textBounds", {{"x", 0}, {"y", 0}, {"width", 400}, {"height", 50}}},
+                    {"canvasRect", {{"x", 0}, {"y", 0}, {"width", 300}, {"height", 50}}}};
+    };
+    struct Case {
+        const char* what;
+        json object;
+        size_t overflows;
+    };
+    json unmeasured = text("Canvas/Old", true, "Old", true, true);
+    unmeasured.erase("textFits");
+    const Case cases[] = {
+        {"fits", text("Canvas/A", true, "Fine", true, true), 0},
+        {"too wide", text("Canvas/B", true, "Quitter le niveau", false, true), 1},
+        {"off the screen", text("Canvas/C", true, "Toast", true, false), 1},
+        {"both", text("Canvas/D", true, "Toast", false, false), 2},
+        {"hidden", text("Canvas/E", false, "Hidden", false, false), 0},
+        {"empty", text("Canvas/F", true, "", false, false), 0},
+        {"scrolled out of the list", text("Canvas/List/Content/Row", true, "15-3", true, false), 0},
+        {"too wide in the list", text("Canvas/List/Content/Row", true, "15-3", false, false), 1},
+        {"no bounds in the dump", unmeasured, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        json dump = {{"objects", json::array()}};
+        dump["objects"].push_back({{"path", "Canvas/List"}, {"activeInHierarchy", true}, {"components", {"ScrollView"}}});
+        dump["objects"].push_back(c.object);
+        EXPECT_EQ(Overflows(dump).size(), c.overflows);
+    }
+}
+
+}  // namespace
