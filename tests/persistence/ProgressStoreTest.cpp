@@ -226,6 +226,10 @@ TEST_F(ProgressStoreTest, IsOldDataReplacedReadsTheStoredFlag) {
 // A set cut anywhere is damaged: it is kept aside whole, the game starts
 // from defaults, and later saves never touch the kept copies.
 TEST_F(ProgressStoreTest, FileTruncatedAtEveryOffsetIsKeptAsideAndNotOverwritten) {
+    // Hundreds of cuts, each saving and moving files aside: what is checked is
+    // the bytes kept, not what a power cut would leave, so the disk flushes
+    // are skipped (the test world turns them back on).
+    AtomicFile::SkipFlushesForTests(true);
     store.SetInt("TotalCoins", 250);
     store.SetInt("TotalGems", 12);
     store.SetFloat("f", 0.5f);

@@ -17,7 +17,7 @@ namespace testsupport {
 // Log, random numbers, clock, reachability, data folder, localisation and
 // audio (ResetPlatformServices); device preferences back to no folder;
 // the sprite size cache; the automation hooks; the log's echo off; no
-// injected write failure.
+// injected write failure; flushes to the disk on.
 inline void ResetEngineWorld() {
     engine::ResetPlatformServices();
     engine::Log::SetEcho(false);
@@ -25,6 +25,7 @@ inline void ResetEngineWorld() {
     engine::SpriteCatalog::ClearCache();
     engine::AutomationHooks::Reset();
     engine::AtomicFile::FailWritesForTests(0);
+    engine::AtomicFile::SkipFlushesForTests(false);
 }
 
 // What a test must not leave behind: an engine still registered as current.

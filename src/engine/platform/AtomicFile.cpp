@@ -15,6 +15,10 @@ namespace engine {
 namespace {
 
 std::atomic<int> injectedWriteError{0};
+std::atomic<bool> flushesSkipped{false};
+
+// fsync, unless a test that never checks durability has turned flushes off.
+int Flush(int fd) { return flushesSkipped.load(std::memory_order_relaxed) ? 0 : ::fsync(fd); }
 
 std::string ErrorText(int number) { return std::strerror(number); }
 std::string ErrorText() { return ErrorText(errno); }
@@ -50,7 +54,7 @@ bool WriteAll(int fd, std::string_view bytes) {
 void SyncFolder(const std::string& folder) {
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
-    ::fsync(fd);
+    Flush(fd);
     ::close(fd);
 }
 
@@ -72,7 +76,7 @@ bool AtomicFile::WriteTemporary(const std::string& path, std::string_view bytes,
         error = "could not write " + path + ": " + ErrorText();
         return false;
     }
-    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    bool ok = WriteAll(fd, bytes) && Flush(fd) == 0;
     int failure = ok ? 0 : errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
@@ -225,5 +229,7 @@ std::string AtomicFile::MoveAside(const std::string& path, const std::string& re
 }
 
 void AtomicFile::FailWritesForTests(int errorNumber) { injectedWriteError.store(errorNumber); }
+
+void AtomicFile::SkipFlushesForTests(bool skip) { flushesSkipped.store(skip); }
 
 }  // namespace engine

@@ -60,6 +60,10 @@ public:
     // Makes every later write fail at its write step with `errorNumber`
     // (ENOSPC: a full disk); 0 goes back to normal.
     static void FailWritesForTests(int errorNumber);
+    // Skips every flush to the disk (of files and of folders) while true, for
+    // tests that write many files and never check what survives a power cut;
+    // writes, renames and every check stay as they are.
+    static void SkipFlushesForTests(bool skip);
 };
 
 }  // namespace engine
