@@ -90,6 +90,7 @@ engine::Routine GameProgressSavor::StartUp() {
     co_await engine::EndOfFrame();
     LoadData();
     DaysCountPlayerPlayGame();
+    store.PrepareSaving();
     StartRoutine(PeriodicSave(true));
 }
 

@@ -118,6 +118,12 @@ bool ProgressStore::SaveLocally() {
     return true;
 }
 
+void ProgressStore::PrepareSaving() {
+    writer_->Start();
+    // Filled and let go at once: back in the pool with buffers of the right size.
+    snapshots_->Take()->Fill(*prefIntList, *prefFloatList, *prefStringList, generation_ + 1);
+}
+
 bool ProgressStore::WaitForSaves() { return writer_->Flush(); }
 
 std::string ProgressStore::SaveFailure() const { return writer_->Failure(); }

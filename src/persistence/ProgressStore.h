@@ -78,6 +78,11 @@ public:
     // thread, which writes the set (see SaveSet). Never waits for the disk.
     // False when saving is refused (SaveBlocked).
     bool SaveLocally();
+    // Gets the first save ready ahead of it: starts the writer thread and
+    // sizes a snapshot's buffers for the lists as they are (nothing is
+    // written and no generation is used). Called once the files are read,
+    // so the frame of the first save costs what every later one does.
+    void PrepareSaving();
     // Waits until every save handed over has been written (or tried). True
     // when the last one went through.
     bool WaitForSaves();

@@ -101,6 +101,21 @@ TEST_F(ProgressStoreTest, SavedBytesOfASmallStore) {
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"playerFloat.data", "playerInt.data", "playerString.data"}));
 }
 
+// Getting ready for the first save writes nothing and uses no generation;
+// the save after it holds the keys set since, with generation 1.
+TEST_F(ProgressStoreTest, PreparingToSaveWritesNothingAndLeavesTheFirstSaveAsItWas) {
+    store.SetInt("TotalGems", 7);
+    store.PrepareSaving();
+    ASSERT_TRUE(store.WaitForSaves());
+    EXPECT_TRUE(folder.Names().empty());
+    store.SetInt("TotalCoins", 250);
+    ASSERT_TRUE(store.SaveLocally());
+    EXPECT_EQ(FileBytes(store.intPath),
+              kHeader + kStringRecord + "\x7b" +
+                  R"([{"prefKey":"TotalGems","prefValue":7},{"prefKey":"TotalCoins","prefValue":250},)"
+                  R"({"prefKey":"SaveGeneration","prefValue":1}])" + "\x0b");
+}
+
 TEST_F(ProgressStoreTest, GetOfAnUnknownKeyIsSavedWithItsDefault) {
     EXPECT_EQ(store.GetInt("TotalGems", 10), 10);
     EXPECT_EQ(store.GetFloat("Speed", 1.5f), 1.5f);

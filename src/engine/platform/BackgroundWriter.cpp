@@ -40,8 +40,11 @@ struct WriterState {
 
 namespace {
 
-// A writer thread with nothing to do for this long ends.
-constexpr auto kIdleEnd = std::chrono::seconds(30);
+// A writer thread with nothing to do for this long ends. A minute, so that a
+// thread started ahead of a store's first save (Start) is still there when
+// that save comes, and one between saves a quarter of a minute apart never
+// ends and starts again.
+constexpr auto kIdleEnd = std::chrono::seconds(60);
 
 std::atomic<int> failingWriters{0};
 
@@ -234,6 +237,11 @@ void BackgroundWriter::Submit(Job job) {
         lock.lock();
         s.failure = cause;
     }
+}
+
+void BackgroundWriter::Start() {
+    std::lock_guard lock(state_->mutex);
+    EnsureThread(state_);
 }
 
 bool BackgroundWriter::Flush() { return FlushState(state_); }

@@ -22,8 +22,8 @@ struct WriterState;
 // - Flush() (and the destructor, and FlushAll at the end of a run) waits for
 //   the last job; a job waiting for its retry is tried once more at once.
 //
-// The writer thread starts with the first job and ends after a while with
-// nothing to do. A forked child starts its own when it needs one.
+// The writer thread starts with the first job (or Start) and ends after a
+// while with nothing to do. A forked child starts its own when it needs one.
 class BackgroundWriter {
 public:
     // Runs on the writer thread. Returns an empty text when the write went
@@ -38,6 +38,9 @@ public:
 
     // Hands a job over; never waits for the disk.
     void Submit(Job job);
+    // Starts the writer thread now, when it is not running, so that the first
+    // Submit does not pay for starting it in its frame. Returns at once.
+    void Start();
     // Waits until every job handed over so far has been tried. True when the
     // last write went through.
     bool Flush();

@@ -126,6 +126,26 @@ TEST_F(BackgroundWriterTest, FlushWaitsForASlowWrite) {
     EXPECT_TRUE(written);
 }
 
+// A thread started ahead of the first job has nothing to do and nothing to
+// wait for; the job handed over later runs on it, not on the caller.
+TEST_F(BackgroundWriterTest, StartingTheThreadAheadRunsNothingUntilAJobComes) {
+    BackgroundWriter writer("Test files");
+    writer.Start();
+    writer.Start();
+    EXPECT_FALSE(writer.Busy());
+    EXPECT_TRUE(writer.Flush());
+    EXPECT_EQ(writer.Attempts(), 0u);
+    std::thread::id ranOn;
+    writer.Submit([&] {
+        ranOn = std::this_thread::get_id();
+        return std::string();
+    });
+    EXPECT_TRUE(writer.Flush());
+    EXPECT_EQ(writer.Attempts(), 1u);
+    EXPECT_NE(ranOn, std::thread::id());
+    EXPECT_NE(ranOn, std::this_thread::get_id());
+}
+
 TEST_F(BackgroundWriterTest, DestroyingTheWriterWaitsForItsLastJob) {
     std::atomic<bool> written{false};
     {
