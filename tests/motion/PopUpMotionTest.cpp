@@ -125,7 +125,7 @@ TEST_F(PopUpMotionTest, ReopeningWithRestartStopsTheCloseThatWouldHideIt) {
 
 // A popup on its way out takes no second press of its close button, by tap
 // or by key (which it still swallows, so nothing below gets it); once it is
-// closed, or opened again part way, its buttons answer again.
+// closed, opened again part way or its close stopped, its buttons answer again.
 TEST_F(PopUpMotionTest, AClosingPopUpsButtonsDoNothingUntilItIsShownAgain) {
     engine::SceneObject* close = world->CreateObject("Close", popUp);
     close->size = {200.0f, 100.0f};
@@ -163,6 +163,12 @@ TEST_F(PopUpMotionTest, AClosingPopUpsButtonsDoNothingUntilItIsShownAgain) {
     backdrop->SetActive(true);
     button->Click();
     EXPECT_EQ(presses, 3);
+    // A close stopped part way (its tween killed, the popup kept) frees them too.
+    Seconds(0.1f);
+    engine::Tweens::Kill(popUp);
+    popUp->localScale = {1.0f, 1.0f};
+    button->Click();
+    EXPECT_EQ(presses, 4);
 }
 
 TEST_F(PopUpMotionTest, NothingHappensForAMissingPopUp) {

@@ -7,18 +7,18 @@ namespace engine {
 bool ButtonLock::Locks(const SceneObject* object) {
     for (const SceneObject* o = object; o; o = o->Parent()) {
         const ButtonLock* lock = o->GetComponent<ButtonLock>();
-        if (lock && lock->enabled) return true;
+        if (lock && lock->enabled && lock->until.IsActive()) return true;
     }
     return false;
 }
 
-void ButtonLock::Set(SceneObject& object, bool locked) {
+void ButtonLock::Hold(SceneObject& object, Tween tween) {
     ButtonLock* lock = object.GetComponent<ButtonLock>();
     if (!lock) {
-        if (!locked) return;
+        if (!tween.IsActive()) return;
         lock = object.AddComponent<ButtonLock>();
     }
-    lock->enabled = locked;
+    lock->until = tween;
 }
 
 }  // namespace engine

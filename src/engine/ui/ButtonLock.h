@@ -1,20 +1,25 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/Tween.h"
 
 namespace engine {
 
 class SceneObject;
 
-// While enabled, no Button on its object or below it answers a tap or a key
-// shortcut; they keep their look (a popup shrinking away, whose close
-// button must not be pressed a second time on its way out).
+// While its tween runs, no Button on its object or below it answers a tap or
+// a key shortcut; they keep their look. A popup shrinking away holds its
+// buttons so, and the close button cannot be pressed a second time on the
+// way out; a close stopped part way (its tween killed) frees them at once.
 class ButtonLock : public Component {
     ENGINE_COMPONENT(ButtonLock)
 public:
-    // Whether an enabled lock sits on `object` or one of its parents.
+    Tween until;
+
+    // Whether a lock holds `object` from itself or one of its parents.
     static bool Locks(const SceneObject* object);
-    // Locks or frees the buttons of `object` and below, adding the lock the first time.
-    static void Set(SceneObject& object, bool locked);
+    // Holds the buttons of `object` and below while `tween` runs (adding the
+    // lock the first time); an empty tween frees them.
+    static void Hold(SceneObject& object, Tween tween);
 };
 
 }  // namespace engine
