@@ -1,5 +1,7 @@
 #include "boosters/BoosterToast.h"
 
+#include <algorithm>
+
 #include "economy/GameConstentController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
@@ -8,6 +10,12 @@
 #include "engine/ui/Image.h"
 #include "engine/platform/Localisation.h"
 #include "engine/ui/Text.h"
+
+float ToastMaxWidth(float panelWidth) {
+    const float insidePanel = panelWidth - 2.0f * kToastPanelMargin;
+    if (insidePanel < kToastMinWidth) return kToastMaxWidth;  // a small spot, not a panel
+    return std::min(kToastMaxWidth, insidePanel);
+}
 
 engine::SceneObject* ShowBoosterToast(engine::SceneObject& at, const std::string& message) {
     engine::Engine& world = engine::Engine::Current();
@@ -25,12 +33,13 @@ engine::SceneObject* ShowBoosterToast(engine::SceneObject& at, const std::string
     text->fontSize = 34.0f;
     text->bold = true;
     text->color = engine::Color::White();
-    // The pill grows to the message (wrapping past 1000 px) and stays on screen.
+    // The pill grows to the message (wrapping past 1000 px, or before the
+    // edges of the panel it is shown over) and stays on screen.
     auto* fit = toast->AddComponent<engine::FitToText>();
     fit->text = text;
     fit->padding = engine::Vec2{70.0f, 36.0f};
-    fit->minSize = engine::Vec2{300.0f, 110.0f};
-    fit->maxWidth = 1000.0f;
+    fit->minSize = engine::Vec2{kToastMinWidth, 110.0f};
+    fit->maxWidth = ToastMaxWidth(at.size.x);
     fit->Fit();
 
     toast->localScale = engine::Vec2{0.0f, 0.0f};

@@ -45,6 +45,9 @@ bool GameConstentController::LoadShop(bool isShowBoostShop) {
         engine::Log::Write("GameConstentController: no engine, the shop was not opened");
         return false;
     }
+    // Until the game has a shop scene the caller says so itself; asking the
+    // engine for a scene it does not have would only log an error.
+    if (!engine::Engine::Current().HasScene(gameShopSceneName)) return false;
     isShopOpened = true;
     ShowBoostDialogue = isShowBoostShop;
     // A shop that cannot load must not stay marked open, or it never opens again.

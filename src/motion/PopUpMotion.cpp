@@ -4,6 +4,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/ButtonLock.h"
 
 void PopUpMotion::Open(engine::SceneObject* popUp, const Options& options, std::function<void()> opened) {
     if (popUp == nullptr) return;
@@ -13,6 +14,7 @@ void PopUpMotion::Open(engine::SceneObject* popUp, const Options& options, std::
         if (engine::SceneObject* parent = popUp->Parent()) parent->SetActive(true);
     }
     popUp->SetActive(true);
+    engine::ButtonLock::Hold(*popUp, {});
     panel->localScale = engine::Vec2{0.0f, 0.0f};
     engine::Tween grow =
         engine::Tweens::Scale(panel, 1.0f, kPopUpSeconds).SetEase(engine::Ease::OutBack).SetRealtime();
@@ -26,11 +28,16 @@ void PopUpMotion::Close(engine::SceneObject* popUp, const Options& options, std:
     const engine::Ref<engine::SceneObject> target(popUp);
     const bool hide = options.hideWhenClosed;
     const bool withParent = options.withParent;
-    engine::Tweens::Scale(panel, options.closedScale, kPopUpSeconds)
+    engine::Tween shrink = engine::Tweens::Scale(panel, options.closedScale, kPopUpSeconds);
+    // On its way out its buttons do nothing: a second tap or key on its close
+    // button would close it again (or whatever replaced it).
+    engine::ButtonLock::Hold(*popUp, shrink);
+    shrink
         .SetEase(engine::Ease::InBack)
         .SetRealtime()
         .OnComplete([target, hide, withParent, closed = std::move(closed)] {
             if (engine::SceneObject* object = target.Get()) {
+                engine::ButtonLock::Hold(*object, {});
                 if (hide) object->SetActive(false);
                 if (withParent) {
                     if (engine::SceneObject* parent = object->Parent()) parent->SetActive(false);

@@ -53,7 +53,8 @@ public:
     // happens for a null popup.
     static void Open(engine::SceneObject* popUp, const Options& options, std::function<void()> opened = {});
     static void Open(engine::SceneObject* popUp) { Open(popUp, Options{}); }
-    // Shrinks the panel to closedScale, then hides the popup (unless
+    // Shrinks the panel to closedScale, its buttons locked meanwhile (no tap
+    // or key shortcut presses them), then frees them and hides the popup (unless
     // hideWhenClosed is off) and its parent (with withParent) and runs
     // `closed`. A popup destroyed meanwhile is not touched; `closed` still
     // runs when the panel outlives it. Nothing happens for a null popup.

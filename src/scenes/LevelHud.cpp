@@ -13,6 +13,7 @@
 #include "level/GamingInterfaceController.h"
 #include "level/TableGameBoosterUserInterFaceController.h"
 #include "scenes/BoosterBar.h"
+#include "scenes/MenuWidgets.h"
 #include "scenes/OutcomePopups.h"
 
 using engine::Color;
@@ -69,8 +70,8 @@ engine::Button* ButtonNode(const std::string& name, SceneObject* parent, Vec2 po
     SceneObject* object = Picture(name, parent, position, size, sprite);
     object->GetComponent<engine::Image>()->raycastTarget = true;
     if (!caption.empty()) {
-        // A margin inside the button's edges, so a long caption shrinks before it touches them.
-        engine::Text* text = Label("Label", object, Vec2{0.0f, 4.0f}, size - Vec2{48.0f, 24.0f}, caption, 40.0f, true);
+        engine::Text* text = Label("Label", object, Vec2{0.0f, menuwidgets::kCaptionRise},
+                                   menuwidgets::CaptionSize(size), caption, 40.0f, true);
         text->color = Color::White();
         text->outline = true;
     }

@@ -56,11 +56,12 @@ void FillPanel(SceneObject& panel, LivesUserInterface& ui) {
 
     engine::Button* refill =
         SpriteButton("Refill", &panel, Vec2{0.0f, -235.0f}, Vec2{360.0f, 126.0f}, "lives/button_refill");
+    // Caption and price share the face right of the gem, clear of its edge.
     engine::Text* refillCaption =
-        PhraseLabel("Label", &refill->Object(), Vec2{50.0f, 22.0f}, Vec2{250.0f, 60.0f}, "Refill lives", 34.0f, true);
+        PhraseLabel("Label", &refill->Object(), Vec2{38.0f, 22.0f}, Vec2{236.0f, 60.0f}, "Refill lives", 34.0f, true);
     refillCaption->color = Color::White();
     refillCaption->outline = true;
-    engine::Text* price = PictureNumber("Price", &refill->Object(), Vec2{50.0f, -22.0f}, Vec2{250.0f, 56.0f}, 44.0f);
+    engine::Text* price = PictureNumber("Price", &refill->Object(), Vec2{38.0f, -22.0f}, Vec2{236.0f, 56.0f}, 44.0f);
     price->text = std::to_string(GameLivesController::refillGemPrice);
     ui.refillPriceText = price;
     refill->AddPersistentListener(&ui, &LivesUserInterface::RecoveryAllLives);

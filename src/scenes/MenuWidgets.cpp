@@ -44,13 +44,14 @@ engine::Text* PhraseLabel(const std::string& name, SceneObject* parent, Vec2 pos
     return label;
 }
 
+Vec2 CaptionSize(Vec2 buttonSize) { return buttonSize - Vec2{48.0f, 24.0f}; }
+
 engine::Button* SpriteButton(const std::string& name, SceneObject* parent, Vec2 position, Vec2 size,
                              const std::string& sprite, const std::string& captionKey) {
     engine::Image* image = Picture(name, parent, position, size, sprite);
     image->raycastTarget = true;
     if (!captionKey.empty()) {
-        // The face sits above the button's darker edge, so the caption does too.
-        engine::Text* caption = PhraseLabel("Label", &image->Object(), Vec2{0.0f, 5.0f}, Vec2{size.x - 20.0f, size.y},
+        engine::Text* caption = PhraseLabel("Label", &image->Object(), Vec2{0.0f, kCaptionRise}, CaptionSize(size),
                                             captionKey, size.y > 120.0f ? 56.0f : 40.0f, true);
         caption->color = engine::Color::White();
         caption->outline = true;

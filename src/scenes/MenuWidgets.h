@@ -26,6 +26,12 @@ engine::Text* PhraseLabel(const std::string& name, engine::SceneObject* parent, 
 // A text that is not a phrase (numbers, language names).
 engine::Text* PlainLabel(const std::string& name, engine::SceneObject* parent, engine::Vec2 position,
                          engine::Vec2 size, const std::string& text, float fontSize, bool bold);
+// The rectangle of a caption on a button of `buttonSize`: a margin inside
+// the button's edges, so a long caption shrinks or wraps before it touches them.
+engine::Vec2 CaptionSize(engine::Vec2 buttonSize);
+// Where that caption sits: a little above the centre, on the button's face
+// over its darker bottom edge.
+inline constexpr float kCaptionRise = 4.0f;
 // A tappable sprite; `captionKey` (a phrase) is drawn on it in white when given.
 engine::Button* SpriteButton(const std::string& name, engine::SceneObject* parent, engine::Vec2 position,
                              engine::Vec2 size, const std::string& sprite, const std::string& captionKey = "");

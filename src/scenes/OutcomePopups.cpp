@@ -185,8 +185,10 @@ void BuildOfferPopUp(SceneObject& canvas, C& c) {
     paid->AddPersistentListener(offer, &MoreTimeAndMoreUserInterfaceController::WhenUserClickOnOtherBoosterButton);
     SceneObject* paidObject = &paid->Object();
     offer->boosterDetail = paidObject;
-    offer->otherBoosterIconImage = Picture("Icon", paidObject, Vec2{0.0f, 60.0f}, Vec2{160.0f, 160.0f}, "boosters/extra_time");
-    offer->enhancedBoostLabelTxt = Dark(PlainLabel("Label", paidObject, Vec2{0.0f, -50.0f}, Vec2{360.0f, 56.0f}, "", 40.0f, true));
+    offer->otherBoosterIconImage = Picture("Icon", paidObject, Vec2{0.0f, 72.0f}, Vec2{140.0f, 140.0f}, "boosters/extra_time");
+    // Room for two lines between the icon and the price: a long name wraps
+    // rather than shrinking below the smallest text.
+    offer->enhancedBoostLabelTxt = Dark(PlainLabel("Label", paidObject, Vec2{0.0f, -42.0f}, Vec2{352.0f, 84.0f}, "", 40.0f, true));
     SceneObject* price = Node("Price", paidObject, Vec2{0.0f, -120.0f}, Vec2{260.0f, 70.0f});
     offer->boostDimaondIcon = &Picture("Icon", price, Vec2{-60.0f, 0.0f}, Vec2{64.0f, 64.0f}, "hud/icon_gem")->Object();
     offer->dimondReqBoosterText = Dark(PlainLabel("Text", price, Vec2{30.0f, 0.0f}, Vec2{140.0f, 64.0f}, "", 48.0f, true));
@@ -196,8 +198,8 @@ void BuildOfferPopUp(SceneObject& canvas, C& c) {
     free->AddPersistentListener(offer, &MoreTimeAndMoreUserInterfaceController::WhenUserClickOnFreeBoosterButton);
     SceneObject* freeObject = &free->Object();
     offer->rewardedBoosterDatial = freeObject;
-    Picture("Icon", freeObject, Vec2{0.0f, 60.0f}, Vec2{160.0f, 160.0f}, "popup/ad_video");
-    offer->freeOfCostExtraBoosterTest = Dark(PlainLabel("Label", freeObject, Vec2{0.0f, -50.0f}, Vec2{360.0f, 56.0f}, "", 40.0f, true));
+    Picture("Icon", freeObject, Vec2{0.0f, 72.0f}, Vec2{140.0f, 140.0f}, "popup/ad_video");
+    offer->freeOfCostExtraBoosterTest = Dark(PlainLabel("Label", freeObject, Vec2{0.0f, -42.0f}, Vec2{352.0f, 84.0f}, "", 40.0f, true));
     offer->tickMarkFreeOfCostBoosterIcons = &Picture("Tick", freeObject, Vec2{165.0f, 130.0f}, Vec2{76.0f, 76.0f}, "boosters/tick")->Object();
     freeObject->SetActive(false);
 

@@ -1,9 +1,11 @@
 // The booster panel before a level: locks, stock counts and ticks, switching
 // on for the next level without taking stock, lock toasts, and buying three
 // for gems (or the shop's gem page when gems are short).
+#include <ostream>
 #include <string>
 
 #include "boosters/BoosterFixture.h"
+#include "boosters/BoosterToast.h"
 #include "boosters/GameBoostUserInterfaceController.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -119,6 +121,42 @@ TEST_F(BoosterPanelTest, ALockedBoosterOnlyExplainsItsLockEvenWithStock) {
     Seconds(2.5f);
     EXPECT_EQ(world->Find(toast), nullptr);
 }
+
+// A toast over a popup stays inside its panel, wrapping its message rather
+// than running past the panel's edges; over a spot (the booster row's toast
+// point) only the screen bounds it.
+struct ToastCase {
+    const char* name;
+    float panelWidth;
+    const char* message;
+    float widest;    // the toast's width is at most this
+    float narrowest; // and at least this
+};
+void PrintTo(const ToastCase& c, std::ostream* out) { *out << c.name; }
+
+class BoosterToastTest : public BoosterTest, public ::testing::WithParamInterface<ToastCase> {};
+
+TEST_P(BoosterToastTest, GrowsToItsMessageWithinThePanelItIsShownOver) {
+    const ToastCase& c = GetParam();
+    engine::SceneObject* panel = world->CreateObject("Panel");
+    panel->size = {c.panelWidth, 600.0f};
+    engine::SceneObject* toast = ShowBoosterToast(*panel, c.message);
+    EXPECT_LE(toast->size.x, c.widest);
+    EXPECT_GE(toast->size.x, c.narrowest);
+    const engine::SceneObject* text = toast->Find("Text");
+    ASSERT_NE(text, nullptr);
+    EXPECT_LE(text->size.x, toast->size.x);
+}
+
+const char* const kLongMessage = "Vous devez terminer le niveau 23 du Burger Shop pour utiliser ce bonus";
+
+INSTANTIATE_TEST_SUITE_P(
+    Toasts, BoosterToastTest,
+    ::testing::Values(ToastCase{"ShortMessageOverTheGemOffer", 820.0f, "OK", 300.0f, 300.0f},
+                      ToastCase{"LongMessageOverTheGemOffer", 820.0f, kLongMessage, 820.0f - 60.0f, 600.0f},
+                      ToastCase{"LongMessageOverAWidePanel", 1400.0f, kLongMessage, 1000.0f, 900.0f},
+                      ToastCase{"LongMessageAtAToastPoint", 0.0f, kLongMessage, 1000.0f, 900.0f}),
+    [](const ::testing::TestParamInfo<ToastCase>& info) { return std::string(info.param.name); });
 
 TEST_F(BoosterPanelTest, NoStockOpensThePurchasePopupAndBuyingAddsThree) {
     SetMapLevel(30);

@@ -522,12 +522,16 @@ TEST_F(GameConstentControllerSceneTest, LoadSceneGoesThroughTheLoadingScene) {
     EXPECT_FALSE(GCC::isContentBundleScene);
 }
 
-TEST_F(GameConstentControllerTest, AShopThatCannotLoadIsNotLeftMarkedOpen) {
+// Until the game has a shop scene, asking for the shop says no (the button
+// shows its own "coming soon") without an error about an unknown scene.
+TEST_F(GameConstentControllerTest, AShopTheGameDoesNotHaveIsNotTriedNorLeftMarkedOpen) {
     engine::Engine world;  // knows no scenes
     engine::Log::Capture log;
-    GCC::LoadShop(true);
+    EXPECT_FALSE(GCC::LoadShop(true));
     EXPECT_FALSE(GCC::isShopOpened);
-    EXPECT_TRUE(log.Contains("Game Shop"));
+    EXPECT_FALSE(log.Contains("is not known"));
+    world.RegisterScene("Game Shop", [](engine::Scene&) {});
+    EXPECT_TRUE(GCC::LoadShop(true)) << "the same call opens a shop the game has";
 }
 
 TEST(GameConstentControllerScenes, WithoutAnEngineRequestsAreRecordedAndLogged) {

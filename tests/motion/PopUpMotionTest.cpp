@@ -8,6 +8,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ButtonShortcut.h"
 #include "motion/PopUpMotion.h"
 #include "world/GameTestWorld.h"
 
@@ -119,6 +121,54 @@ TEST_F(PopUpMotionTest, ReopeningWithRestartStopsTheCloseThatWouldHideIt) {
     Seconds(PopUpMotion::kPopUpSeconds + 0.05f);
     EXPECT_TRUE(popUp->ActiveSelf());
     EXPECT_FLOAT_EQ(popUp->localScale.x, 1.0f);
+}
+
+// A popup on its way out takes no second press of its close button, by tap
+// or by key (which it still swallows, so nothing below gets it); once it is
+// closed, opened again part way or its close stopped, its buttons answer again.
+TEST_F(PopUpMotionTest, AClosingPopUpsButtonsDoNothingUntilItIsShownAgain) {
+    engine::SceneObject* close = world->CreateObject("Close", popUp);
+    close->size = {200.0f, 100.0f};
+    auto* button = close->AddComponent<engine::Button>();
+    close->AddComponent<engine::ButtonShortcut>()->action = engine::InputAction::Back;
+    int presses = 0;
+    button->AddListener([&] {
+        ++presses;
+        PopUpMotion::Close(popUp, PopUpMotion::Options{}.WithParent().Restart());
+    });
+    engine::SceneObject* below = world->CreateObject("Below");
+    below->SetSiblingIndex(0);  // drawn under the backdrop
+    int belowPresses = 0;
+    below->AddComponent<engine::Button>()->AddListener([&] { ++belowPresses; });
+    below->AddComponent<engine::ButtonShortcut>()->action = engine::InputAction::Back;
+
+    PopUpMotion::Open(popUp, PopUpMotion::Options{}.WithParent().Restart());
+    Seconds(PopUpMotion::kPopUpSeconds + 0.05f);
+    EXPECT_TRUE(world->SendAction(engine::InputAction::Back));
+    EXPECT_EQ(presses, 1);
+    Seconds(0.1f);
+    EXPECT_TRUE(world->SendAction(engine::InputAction::Back)) << "the closing popup keeps the key";
+    button->Click();
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(belowPresses, 0);
+
+    // Opened again before the close ends: its buttons answer at once.
+    PopUpMotion::Open(popUp, PopUpMotion::Options{}.WithParent().Restart());
+    button->Click();
+    EXPECT_EQ(presses, 2);
+    // Closed all the way: hidden, and shown again later, it answers.
+    Seconds(PopUpMotion::kPopUpSeconds + 0.05f);
+    EXPECT_FALSE(popUp->ActiveSelf());
+    popUp->SetActive(true);
+    backdrop->SetActive(true);
+    button->Click();
+    EXPECT_EQ(presses, 3);
+    // A close stopped part way (its tween killed, the popup kept) frees them too.
+    Seconds(0.1f);
+    engine::Tweens::Kill(popUp);
+    popUp->localScale = {1.0f, 1.0f};
+    button->Click();
+    EXPECT_EQ(presses, 4);
 }
 
 TEST_F(PopUpMotionTest, NothingHappensForAMissingPopUp) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -66,12 +67,33 @@ std::vector<std::string> ScrollViews(const json& dump) {
     return views;
 }
 
-// Every shown text that is drawn beyond its rectangle or the screen, one
-// line each.
+// The canvas rectangles of the buttons, by path: a caption on one keeps
+// clear of its edges.
+std::map<std::string, json> Buttons(const json& dump) {
+    std::map<std::string, json> buttons;
+    for (const json& object : dump["objects"]) {
+        const json& components = object["components"];
+        if (object.contains("canvasRect") &&
+            std::find(components.begin(), components.end(), "Button") != components.end())
+            buttons[object.value("path", "")] = object["canvasRect"];
+    }
+    return buttons;
+}
+
+// The smallest a text may be drawn, shrunk to fit or not: body text is
+// 30 px at least on the 1920x1080 canvas.
+constexpr double kSmallestText = 30.0;
+
+// How far a caption's drawn text stays from its button's left and right edges.
+constexpr double kCaptionMargin = 16.0;
+
+// Every shown text that is drawn beyond its rectangle or the screen, or
+// that touches the edges of the button it is written on, one line each.
 std::vector<std::string> Overflows(const json& dump) {
     std::vector<std::string> found;
     if (!dump.is_object() || !dump.contains("objects")) return {"the dump is not readable"};
     const std::vector<std::string> scrollViews = ScrollViews(dump);
+    const std::map<std::string, json> buttons = Buttons(dump);
     for (const json& object : dump["objects"]) {
         if (!object.value("activeInHierarchy", false) || !object.contains("text")) continue;
         const std::string text = object.value("text", "");
@@ -88,10 +110,29 @@ std::vector<std::string> Overflows(const json& dump) {
             found.push_back(where + ": drawn " + Rect(object["textBounds"]) + " at " + size.str() +
                             " px, beyond its rectangle " + Rect(object["canvasRect"]));
         }
+        const double drawnSize = object.value("drawnFontSize", 0.0);
+        if (drawnSize < kSmallestText - 0.01) {
+            std::ostringstream size;
+            size << drawnSize;
+            found.push_back(where + ": drawn at " + size.str() + " px, smaller than the smallest text of the game");
+        }
         const bool scrolled = std::any_of(scrollViews.begin(), scrollViews.end(),
                                           [&](const std::string& view) { return path.rfind(view, 0) == 0; });
         if (!scrolled && !object["textOnScreen"].get<bool>())
             found.push_back(where + ": drawn " + Rect(object["textBounds"]) + ", off the screen");
+        // A button's caption is its child "Label" (a badge in its corner is not).
+        const size_t slash = path.rfind('/');
+        const auto button = buttons.find(path.substr(0, slash));
+        if (button != buttons.end() && path.substr(slash + 1) == "Label") {
+            const json& bounds = object["textBounds"];
+            const json& edges = button->second;
+            const double left = bounds.value("x", 0.0) - edges.value("x", 0.0);
+            const double right = edges.value("x", 0.0) + edges.value("width", 0.0) - bounds.value("x", 0.0) -
+                                 bounds.value("width", 0.0);
+            if (std::min(left, right) < kCaptionMargin)
+                found.push_back(where + ": drawn " + Rect(bounds) + ", tight to the edges of its button " +
+                                Rect(edges));
+        }
     }
     return found;
 }
@@ -149,7 +190,8 @@ INSTANTIATE_TEST_SUITE_P(EveryLanguage, ScreenTextFitTest,
 
 // The check itself, on small hand-made dumps: it must see an overflow, an
 // off-screen text and a dump without measured bounds, and leave alone what
-// is hidden, empty or scrolled out of a list.
+// is hidden, empty or scrolled out of a list; and a caption tight to the
+// edges of its button.
 TEST(ScreenTextFitCheck, FindsOverflowsAndLeavesHiddenOrScrolledTextsAlone) {
     auto text = [](const std::string& path, bool active, const std::string& value, bool fits, bool onScreen) {
         return json{{"path", path},
@@ -169,6 +211,10 @@ TEST(ScreenTextFitCheck, FindsOverflowsAndLeavesHiddenOrScrolledTextsAlone) {
     };
     json unmeasured = text("Canvas/Old", true, "Old", true, true);
     unmeasured.erase("textFits");
+    // The button "Canvas/Ok" below spans x from -100 to 500.
+    json roomyCaption = text("Canvas/Ok/Label", true, "Retour", true, true);
+    json tightCaption = text("Canvas/Ok/Label", true, "Retour à la carte", true, true);
+    tightCaption["textBounds"]["x"] = -95;
     const Case cases[] = {
         {"fits", text("Canvas/A", true, "Fine", true, true), 0},
         {"too wide", text("Canvas/B", true, "Quitter le niveau", false, true), 1},
@@ -179,11 +225,17 @@ TEST(ScreenTextFitCheck, FindsOverflowsAndLeavesHiddenOrScrolledTextsAlone) {
         {"scrolled out of the list", text("Canvas/List/Content/Row", true, "15-3", true, false), 0},
         {"too wide in the list", text("Canvas/List/Content/Row", true, "15-3", false, false), 1},
         {"no bounds in the dump", unmeasured, 1},
+        {"caption clear of its button's edges", roomyCaption, 0},
+        {"caption tight to its button's edge", tightCaption, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         json dump = {{"objects", json::array()}};
         dump["objects"].push_back({{"path", "Canvas/List"}, {"activeInHierarchy", true}, {"components", {"ScrollView"}}});
+        dump["objects"].push_back({{"path", "Canvas/Ok"},
+                                   {"activeInHierarchy", true},
+                                   {"components", {"Image", "Button"}},
+                                   {"canvasRect", {{"x", -100}, {"y", 0}, {"width", 600}, {"height", 100}}}});
         dump["objects"].push_back(c.object);
         EXPECT_EQ(Overflows(dump).size(), c.overflows);
     }

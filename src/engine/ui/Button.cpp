@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/ui/ButtonLock.h"
 
 namespace engine {
 
@@ -25,7 +26,7 @@ Button::Button(const Button& other)
       persistent_(other.persistent_) {}
 
 void Button::Click() {
-    if (!interactable || !IsActiveAndEnabled()) return;
+    if (!interactable || !IsActiveAndEnabled() || ButtonLock::Locks(Owner())) return;
     clickedAt_ = Engine::Current().GetTime().unscaledTime;
     // Copies: a listener may add or remove listeners, or destroy this button.
     auto listeners = listeners_;

@@ -8,7 +8,7 @@
 namespace engine {
 
 // A tappable control. Listeners run in the order they were added when the
-// button is tapped while `interactable`.
+// button is tapped while `interactable` and no ButtonLock above holds it.
 //
 // Two kinds of listeners: AddListener takes any function and is NOT copied
 // with the button (it may capture pointers into the original); a persistent

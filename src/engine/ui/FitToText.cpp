@@ -24,8 +24,10 @@ void FitToText::Fit() {
     Text* label = text.Get();
     SceneObject* self = Owner();
     if (!label || !self || !label->Owner()) return;
+    // It grows instead of shrinking; the text too keeps its size, or in a box
+    // of two lines it would rather shrink onto one.
+    label->shrinkToFit = false;
     TextFitRules rules = label->FitRules();
-    rules.shrinkToFit = false;  // it grows instead
     const TextLayout layout = LayOutText(label->text, {std::max(1.0f, maxWidth - padding.x), 0.0f}, rules,
                                          TextMeasure::Current());
     const Vec2 lines{std::ceil(layout.size.x), std::ceil(layout.size.y)};

@@ -9,7 +9,8 @@ class Text;
 
 // Grows its object (a toast's pill, a speech bubble) around a Text: the
 // text's rectangle becomes the size of its lines, wrapped at maxWidth less
-// the padding, and the object that size plus `padding` (at least minSize).
+// the padding, and the object that size plus `padding` (at least minSize);
+// the text is drawn at its full fontSize (its shrinkToFit is turned off).
 // With keepOnScreen the object is moved back inside the screen, `margin`
 // from its edges, as it would stand at its own scale 1, so a pop-in from
 // scale 0 ends where it started. Fits at once when enabled and again each
