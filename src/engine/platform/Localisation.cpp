@@ -43,30 +43,48 @@ bool FileExists(const std::string& language) {
     return IsSafeName(language) && std::filesystem::is_regular_file(FileOf(language), error);
 }
 
-PhraseTable ReadTable(const std::string& language) {
-    PhraseTable table;
-    if (!IsSafeName(language)) return table;
-    std::string path = FileOf(language);
+// Adds the phrases of one file to `table`; a phrase already there keeps its
+// first text (one log line).
+void ReadFileInto(const std::string& path, const std::string& language, PhraseTable& table) {
     std::ifstream file(path, std::ios::binary);
-    if (!file) return table;  // no file: a language without phrases
+    if (!file) return;  // no file: nothing to add
     std::stringstream buffer;
     buffer << file.rdbuf();
     nlohmann::json json = nlohmann::json::parse(buffer.str(), nullptr, false);
     if (json.is_discarded() || !json.is_object()) {
-        Log::Write("Localisation: " + path + " is not a JSON object of phrases; " + language +
-                   " has no phrases");
-        return table;
+        Log::Write("Localisation: " + path + " is not a JSON object of phrases; its " + language +
+                   " phrases are missing");
+        return;
     }
     int skipped = 0;
     for (auto it = json.begin(); it != json.end(); ++it) {
-        if (it.value().is_string())
-            table.emplace(it.key(), it.value().get<std::string>());
-        else
+        if (!it.value().is_string()) {
             ++skipped;
+            continue;
+        }
+        if (!table.emplace(it.key(), it.value().get<std::string>()).second)
+            Log::Write("Localisation: " + path + ": \"" + it.key() + "\" is already defined; the first text is kept");
     }
     if (skipped > 0)
         Log::Write("Localisation: " + path + ": " + std::to_string(skipped) +
                    " phrase(s) are not texts and were skipped");
+}
+
+// A language's phrases: text/<Language>.json, then every file of the folder
+// text/<Language>/ in name order (each screen of the game keeps its phrases
+// in a file of its own there).
+PhraseTable ReadTable(const std::string& language) {
+    PhraseTable table;
+    if (!IsSafeName(language)) return table;
+    ReadFileInto(FileOf(language), language, table);
+    std::vector<std::filesystem::path> extra;
+    std::error_code error;
+    std::filesystem::directory_iterator it(DataFolder::AssetPath("text/" + language), error), end;
+    for (; !error && it != end; it.increment(error)) {
+        if (it->path().extension() == ".json" && it->is_regular_file(error)) extra.push_back(it->path());
+    }
+    std::sort(extra.begin(), extra.end());
+    for (const auto& path : extra) ReadFileInto(path.string(), language, table);
     return table;
 }
 

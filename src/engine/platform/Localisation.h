@@ -6,8 +6,9 @@
 namespace engine {
 
 // The interface language and its phrases. Each language is a JSON object of
-// phrase key -> text in assets/text/<Language>.json, read the first time the
-// language is needed. Lookups fall back from the current language to English
+// phrase key -> text in assets/text/<Language>.json and in the files of the
+// folder assets/text/<Language>/ (one per screen), read the first time the
+// language is needed; a key defined twice keeps its first text. Lookups fall back from the current language to English
 // and then to the caller's fallback text, so a missing phrase never shows as
 // blank. A damaged file logs one line and leaves that language without
 // phrases.

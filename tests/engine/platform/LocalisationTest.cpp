@@ -131,3 +131,25 @@ TEST_F(LocalisationFilesTest, ResetReadsChangedFilesAgain) {
     ASSERT_TRUE(Localisation::SetLanguage("Dutch"));
     EXPECT_EQ(Localisation::Translate("Play", "?"), "Speel");
 }
+
+TEST_F(LocalisationFilesTest, ScreenFilesAddPhrasesAndNeverOverrideTheFirstText) {
+    temp.Write("text/Dutch/b_shop.json", R"({"Buy": "Kopen", "Play": "Spelen!"})");
+    temp.Write("text/Dutch/a_map.json", R"({"Map": "Kaart", "Buy": "Koop"})");
+    temp.Write("text/Dutch/broken.json", R"({"Oops": )");
+    temp.Write("text/Dutch/notes.txt", R"({"Notes": "not read"})");
+    Localisation::Reset();
+    Log::Capture capture;
+    ASSERT_TRUE(Localisation::SetLanguage("Dutch"));
+    // The language file first, then the screen files in name order.
+    EXPECT_EQ(Localisation::Translate("Play", "?"), "Spelen");
+    EXPECT_EQ(Localisation::Translate("Buy", "?"), "Koop");
+    EXPECT_EQ(Localisation::Translate("Map", "?"), "Kaart");
+    EXPECT_EQ(Localisation::Translate("Notes", "?"), "?");
+    EXPECT_EQ(Localisation::Keys("Dutch"), (std::vector<std::string>{"Buy", "Map", "Play"}));
+    // Two keys defined twice and one damaged file: a line each.
+    EXPECT_EQ(capture.Count(), 3u);
+    EXPECT_TRUE(capture.Contains("broken.json"));
+    // A folder is not a language.
+    EXPECT_EQ(Localisation::AvailableLanguages(),
+              (std::vector<std::string>{"Broken", "Dutch", "English", "List", "Mixed"}));
+}
