@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "audio/SoundCatalog.h"
+#include "automation/FullyUpgradedKitchen.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/DataFolder.h"
@@ -28,6 +29,8 @@
 #include "level/LevelLibrary.h"
 #include "model/GamePlayState.h"
 #include "model/RestLevels.h"
+#include "persistence/GameProgressSavor.h"
+#include "scenes/PersistentManagers.h"
 #include "scenes/SceneCatalog.h"
 
 namespace {
@@ -37,6 +40,27 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr double kTimedLevelGrace = 120.0;
 
 std::string Name(int levelNo, int subLevelNo) { return std::to_string(levelNo) + "-" + std::to_string(subLevelNo); }
+
+// Where a fully upgraded kitchen is bought before its level loads: nothing
+// but the persistent managers, so the progress store has read its files.
+const char* const kUpgradeScene = "LevelCheckerUpgrades";
+
+// The progress store reads its files at the end of its first frame; the level
+// scene's kitchen reads the upgrades when the level first runs, so they are
+// bought in a scene of their own, one frame before the level is loaded.
+std::string BuyEveryUpgrade(engine::Engine& world, int tableNo) {
+    world.RegisterScene(kUpgradeScene, [](engine::Scene&) {
+        engine::HookBatch batch;
+        BuildPersistentManagers();
+    });
+    if (!world.LoadSceneNow(kUpgradeScene)) return "could not open the upgrade scene";
+    world.Step(kFrame);
+    if (GameProgressSavor::instance == nullptr) return "no progress store to upgrade the kitchen in";
+    if (UpgradeKitchenFully(tableNo).empty()) return "table " + std::to_string(tableNo) + " has no upgrades to buy";
+    return "";
+}
+
+std::string Signed(int value) { return (value >= 0 ? "+" : "") + std::to_string(value); }
 
 nlohmann::json ToJson(const LevelChecker::Result& r) {
     const LevelOutcome& o = r.outcome;
@@ -101,6 +125,10 @@ LevelChecker::Result LevelChecker::PlayOne(const SubLevels& level, const std::st
 
     auto world = std::make_unique<engine::Engine>();
     RegisterGameScenes(*world);
+    if (options.kitchen == Options::Kitchen::fullyUpgraded) {
+        result.problem = BuyEveryUpgrade(*world, LevelLibrary::TableNoOfScene(sceneName));
+        if (!result.problem.empty()) return result;
+    }
     if (!world->LoadSceneNow(sceneName)) {
         result.problem = "there is no scene " + sceneName;
         return result;
@@ -262,6 +290,14 @@ std::string LevelChecker::Line(const Result& result) {
     return Name(result.outcome.levelNo, result.outcome.subLevelNo) + " lost  " + result.problem;
 }
 
+std::string LevelChecker::Line(const Result& base, const Result& fullKitchen) {
+    std::string line = Line(base) + "  full kitchen ";
+    if (fullKitchen.Won()) return line + Signed(fullKitchen.outcome.Margin());
+    const std::string lost = Line(fullKitchen);
+    // The full play's own line without its sub-level name, which the base part gave.
+    return line + lost.substr(lost.find(' ') + 1);
+}
+
 std::string LevelChecker::Summary(const std::string& sceneName, const std::vector<Result>& results, double wallSeconds) {
     int won = 0;
     double played = 0.0;
@@ -319,11 +355,25 @@ int LevelChecker::Run(const std::string& sceneName, const std::string& levelFile
         out << "No levels to check for " << sceneName << "\n";
         return 2;
     }
-    const auto begin = std::chrono::steady_clock::now();
-    const std::vector<Result> results = PlayAll(*levels, sceneName, options);
+    Options base = options;
+    base.kitchen = Options::Kitchen::base;
+    auto begin = std::chrono::steady_clock::now();
+    const std::vector<Result> results = PlayAll(*levels, sceneName, base);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    for (const Result& r : results) out << Line(r) << "\n";
+    std::vector<Result> full;
+    double fullWall = 0.0;
+    if (options.fullKitchenColumn) {
+        Options upgraded = options;
+        upgraded.kitchen = Options::Kitchen::fullyUpgraded;
+        begin = std::chrono::steady_clock::now();
+        full = PlayAll(*levels, sceneName, upgraded);
+        fullWall = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    }
+    for (size_t i = 0; i < results.size(); ++i)
+        out << (i < full.size() ? Line(results[i], full[i]) : Line(results[i])) << "\n";
     out << Summary(sceneName, results, wall) << "\n";
+    if (!full.empty()) out << Summary(sceneName + " with the full kitchen", full, fullWall) << "\n";
     out.flush();
+    // Upgrades are never needed: the base kitchen alone decides.
     return ExitCode(results);
 }

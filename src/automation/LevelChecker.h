@@ -19,7 +19,11 @@ struct SubLevels;
 //     3-2 won  coins 64/50  margin +14
 //     4-1 lost  dishes 11/14  margin -3  (time up)
 //
-// then one summary line. Each play runs in a child process of its own
+// then one summary line. Run plays everything a second time with the kitchen
+// fully upgraded and adds that play's margin to each line, and a second
+// summary; only the base kitchen's results decide the exit code:
+//
+//     3-2 won  coins 64/50  margin +14  full kitchen +31 Each play runs in a child process of its own
 // (several at once), so one level cannot leave state behind for the next, and
 // a crash shows as that sub-level's failure.
 class LevelChecker {
@@ -41,6 +45,12 @@ public:
         // When set, PlayOne appends the wall time of each frame (seconds,
         // the engine's step alone, not the bot's tap).
         std::vector<double>* frameSeconds = nullptr;
+        // The kitchen a play starts with: nothing upgraded, or every item of
+        // the table bought up to its final level before the level loads.
+        enum class Kitchen { base, fullyUpgraded };
+        Kitchen kitchen = Kitchen::base;
+        // Run: also play with the fully upgraded kitchen and report its margins.
+        bool fullKitchenColumn = true;
     };
 
     struct Result {
@@ -63,6 +73,9 @@ public:
     static std::vector<Result> PlayAll(const RestLevels& levels, const std::string& sceneName, const Options& options);
 
     static std::string Line(const Result& result);
+    // The line with the play of the fully upgraded kitchen after it:
+    // "  full kitchen +31", or "  full kitchen lost  dishes 11/14  margin -3  (time up)".
+    static std::string Line(const Result& base, const Result& fullKitchen);
     // "BreakFastRes: 45 of 45 sub-levels won, smallest margin +3 (7-2); 3120 s of play in 2.1 s (1486x real time)"
     static std::string Summary(const std::string& sceneName, const std::vector<Result>& results, double wallSeconds);
     // 0 when every sub-level was won, 1 otherwise.

@@ -324,6 +324,10 @@ void GameBusinessModel::SetItemUpgradeLevel(const std::string& upgradeLevelKey, 
     Set_Int_PreferenceValue(upgradeLevelKey, value);
 }
 
+int GameBusinessModel::CrapeStationLevel(const std::string& upgradeLevelKey) {
+    return GetItemUpgradeLevel(upgradeLevelKey, 1) < 2 ? 1 : 2;
+}
+
 int GameBusinessModel::CrapeStoveQuantity() { return Get_Int_PreferenceValue(GCC::CrapeStoveQuantity, kStartCrapeStations); }
 void GameBusinessModel::CrapeStoveQuantity(int value) { Set_Int_PreferenceValue(GCC::CrapeStoveQuantity, value); }
 

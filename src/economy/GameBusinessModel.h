@@ -468,6 +468,11 @@ public:
     // The upgrade level (0, 1, 2) stored under an item's upgrade-level key.
     static int GetItemUpgradeLevel(const std::string& upgradeLevelKey, int defaultValue = 0);
     static void SetItemUpgradeLevel(const std::string& upgradeLevelKey, int value);
+    // The level of one of the breakfast house's two crepe station items (the
+    // toaster, the crepe plates): they start at level 1 and have one upgrade,
+    // so anything stored below 2 (nothing yet, an old 0) reads 1, anything
+    // else 2. The upgrade screen and the stations both read it here.
+    static int CrapeStationLevel(const std::string& upgradeLevelKey);
     // Crepe stoves and crepe plates of the breakfast house in service.
     static int CrapeStoveQuantity();
     static void CrapeStoveQuantity(int value);

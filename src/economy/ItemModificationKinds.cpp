@@ -15,12 +15,6 @@ constexpr int kUpgradedCrapeStations = 4;
 // Plates the crepe plate rack's upgrade adds.
 constexpr int kCrapePlateStep = 2;
 
-// The crepe station items read any stored level below 2 as 1.
-int32_t CrapeStationLevel(const std::string& key) {
-    const int32_t stored = GBM::GetItemUpgradeLevel(key, 1);
-    return stored < 2 ? 1 : 2;
-}
-
 }  // namespace
 
 // ---- price ----
@@ -83,7 +77,7 @@ Restaurant1CrapeMachineModification::Restaurant1CrapeMachineModification()
     kind_ = ItemUpgradeKind::crepeStove;
 }
 
-int32_t Restaurant1CrapeMachineModification::StoredLevel() const { return CrapeStationLevel(upgradeLevelKey_); }
+int32_t Restaurant1CrapeMachineModification::StoredLevel() const { return GBM::CrapeStationLevel(upgradeLevelKey_); }
 
 void Restaurant1CrapeMachineModification::RefreshItemCondition() {
     TimeItemModification::RefreshItemCondition();
@@ -100,7 +94,7 @@ void Restaurant1CrapeMachineModification::StepUp() {
 Restaurant1CrapePlateModification::Restaurant1CrapePlateModification()
     : ItemModification(1, GameKeys::Rest1_ToastPlateUpgrade, ItemUpgradeKind::crepePlateRack) {}
 
-int32_t Restaurant1CrapePlateModification::StoredLevel() const { return CrapeStationLevel(upgradeLevelKey_); }
+int32_t Restaurant1CrapePlateModification::StoredLevel() const { return GBM::CrapeStationLevel(upgradeLevelKey_); }
 
 void Restaurant1CrapePlateModification::RefreshItemCondition() {
     itemRefineNumber = StoredLevel();

@@ -33,6 +33,11 @@ namespace {
 // Every upgradable thing has one sprite per upgrade level 0, 1, 2.
 std::vector<std::string> Levels(const std::string& stem) { return {stem + "_0", stem + "_1", stem + "_2"}; }
 
+// The crepe station (the toaster, the crepe plates) starts at level 1 and has
+// one upgrade, so it has the looks of levels 1 and 2 only; its stations never
+// read level 0, whose entry repeats the base look.
+std::vector<std::string> CrapeStationLevels(const std::string& stem) { return {stem + "_1", stem + "_1", stem + "_2"}; }
+
 SceneObject* Place(SceneObject* parent, const std::string& name, Vec2 position, Vec2 size) {
     SceneObject* object = engine::Engine::Current().CreateObject(name, parent);
     object->localPosition = position;
@@ -75,8 +80,8 @@ Topping* ToppingSource(SceneObject* counter, const std::string& name, const std:
 Restuarant1_CrapeStove* Toaster(SceneObject* counter, const std::string& name, Vec2 position, int unlockNumber) {
     SceneObject* object = Place(counter, name, position, {200.0f, 160.0f});
     auto* toaster = object->AddComponent<Restuarant1_CrapeStove>();
-    toaster->ovenViewImage = Picture(object, "breakfast/toaster_0");
-    toaster->ovenEnchancement = Levels("breakfast/toaster");
+    toaster->ovenViewImage = Picture(object, "breakfast/toaster_1");
+    toaster->ovenEnchancement = CrapeStationLevels("breakfast/toaster");
     toaster->unlockNumber = unlockNumber;
     toaster->levelToUnlock = 1;
     SceneObject* start = Place(object, "Slot", {0.0f, 90.0f}, {0.0f, 0.0f});
@@ -104,11 +109,11 @@ Restuarant1_CrapeStove* Toaster(SceneObject* counter, const std::string& name, V
 Restaurant1CrapePlate* CrapePlate(SceneObject* counter, const std::string& name, Vec2 position, bool back) {
     SceneObject* object = Place(counter, name, position, {200.0f, 120.0f});
     auto* plate = object->AddComponent<Restaurant1CrapePlate>();
-    plate->thisItemImage = Picture(object, "breakfast/plate_0", true);
-    plate->advanceSprite = Levels("breakfast/plate");
+    plate->thisItemImage = Picture(object, "breakfast/plate_1", true);
+    plate->advanceSprite = CrapeStationLevels("breakfast/plate");
     plate->isPlate3_4 = back;
-    // Front plates from the start; the back pair with the plate rack upgrade.
-    plate->levelToUnlock = back ? 2 : 0;
+    // Front plates from the start (level 1); the back pair with the plate rack upgrade.
+    plate->levelToUnlock = back ? 2 : 1;
     plate->levelNumberToUnlockThisItem = 1;
     if (back) object->localScale = {0.8f, 0.8f};
     plate->parentOfItem = Place(object, "Items", {0.0f, 10.0f}, {0.0f, 0.0f});
@@ -216,7 +221,7 @@ BreakfastKitchen BuildBreakfastKitchen(SceneObject& parent, UserController* cust
     crape.itemOnPlateUpgrade = Levels("breakfast/crepe_plate");
     crape.levelNumberToUnlockThisItem = 1;
 
-    kitchen.toasters.push_back(Toaster(counter, "Toaster1", {-500.0f, -400.0f}, 0));
+    kitchen.toasters.push_back(Toaster(counter, "Toaster1", {-500.0f, -400.0f}, 1));
     kitchen.toasters.push_back(Toaster(counter, "Toaster2", {-280.0f, -400.0f}, 2));
 
     kitchen.crapePlates.push_back(CrapePlate(counter, "Plate1", {-40.0f, -460.0f}, false));

@@ -48,7 +48,7 @@ struct BreakfastKitchen {
 // Places the breakfast house's stations on the counter under `parent` (the
 // level scene's canvas): the bin, the crepe source, two toasters (the second
 // needs toaster upgrade 2), four crepe plates (the two smaller back plates
-// need plate upgrade 2), the four topping sources (chocolate from level 2,
+// need plate upgrade 2; toaster and plates start at level 1), the four topping sources (chocolate from level 2,
 // white cream from 4, strawberry from 6, blueberries from 8), and two coffee machines
 // with their cups and holders (the second needs coffee-machine upgrade 2),
 // together with the restaurant's controllers. `customers` is the level's

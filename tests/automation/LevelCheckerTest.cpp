@@ -60,6 +60,39 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{Broken(7, 1, "did not end after 1800 s"), "7-1 lost  did not end after 1800 s", false}),
     [](const auto& info) { return testsupport::CaseName(info.param.line.substr(0, info.param.line.find("  "))); });
 
+struct TwoKitchensCase {
+    const char* name;
+    LevelChecker::Result base;
+    LevelChecker::Result full;
+    std::string line;
+};
+
+void PrintTo(const TwoKitchensCase& c, std::ostream* os) { *os << '"' << c.line << '"'; }
+
+class LevelCheckerTwoKitchensLineTest : public testsupport::GameTestWorld,
+                                        public ::testing::WithParamInterface<TwoKitchensCase> {};
+
+TEST_P(LevelCheckerTwoKitchensLineTest, TheFullKitchensPlayFollowsTheBaseOne) {
+    EXPECT_EQ(LevelChecker::Line(GetParam().base, GetParam().full), GetParam().line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Report, LevelCheckerTwoKitchensLineTest,
+    ::testing::Values(
+        TwoKitchensCase{"both won", Played(3, 2, LevelOutcome::State::Won, "coins", 64, 50),
+                        Played(3, 2, LevelOutcome::State::Won, "coins", 95, 50),
+                        "3-2 won  coins 64/50  margin +14  full kitchen +45"},
+        TwoKitchensCase{"full kitchen lost", Played(4, 1, LevelOutcome::State::Won, "dishes", 15, 14),
+                        Played(4, 1, LevelOutcome::State::Lost, "dishes", 11, 14, "side target broken: no burned item"),
+                        "4-1 won  dishes 15/14  margin +1  full kitchen lost  dishes 11/14  margin -3  (side target "
+                        "broken: no burned item)"},
+        TwoKitchensCase{"full kitchen crashed", Played(5, 2, LevelOutcome::State::Won, "likes", 8, 8),
+                        Broken(5, 2, "crashed (signal 11)"), "5-2 won  likes 8/8  margin +0  full kitchen lost  crashed (signal 11)"},
+        TwoKitchensCase{"base lost", Played(6, 3, LevelOutcome::State::Lost, "coins", 40, 50, "time up"),
+                        Played(6, 3, LevelOutcome::State::Won, "coins", 52, 50),
+                        "6-3 lost  coins 40/50  margin -10  (time up)  full kitchen +2"}),
+    [](const auto& info) { return testsupport::CaseName(info.param.name); });
+
 TEST(LevelCheckerSummaryTest, CountsTheWinsAndNamesTheTightestOne) {
     const std::vector<LevelChecker::Result> results = {
         Played(1, 1, LevelOutcome::State::Won, "coins", 64, 50, "", 100.0),
@@ -112,6 +145,39 @@ TEST_F(LevelCheckerRunTest, ATargetFarTooHighIsReportedLostAndFailsTheRun) {
     EXPECT_NE(output.find("/100000  margin -"), std::string::npos) << output;
     EXPECT_NE(output.find("(time up)"), std::string::npos) << output;
     EXPECT_NE(output.find("BreakFastRes: 1 of 2 sub-levels won"), std::string::npos) << output;
+}
+
+// One coins level the base kitchen wins: the full kitchen's crepes and coffee
+// pay more, so its margin is larger; the exit code is the base kitchen's.
+const char* kCrepesAndCoffee = R"({
+  "tableNo": 1,
+  "levels": [ { "subLevels": [
+    { "levelTime": 60, "coins": 6, "customerDataList": [ { "serveItems": ["crape", "drink"] },
+      { "serveItems": ["crape"] }, { "serveItems": ["drink"] }, { "serveItems": ["crape", "drink"] } ] }
+  ] } ]
+})";
+
+int MarginAfter(const std::string& output, const std::string& marker) {
+    const size_t at = output.find(marker);
+    if (at == std::string::npos) return -1000;
+    return std::stoi(output.substr(at + marker.size()));
+}
+
+TEST_F(LevelCheckerRunTest, TheFullKitchenIsPlayedToo_ItsMarginIsAddedAndTheBaseKitchenDecides) {
+    std::string output;
+    EXPECT_EQ(Check("BreakFastRes", kCrepesAndCoffee, output), 0) << output;
+    const int base = MarginAfter(output, "margin ");
+    const int full = MarginAfter(output, "full kitchen ");
+    EXPECT_GT(base, 0) << output;
+    EXPECT_GT(full, base) << output;
+    EXPECT_NE(output.find("BreakFastRes: 1 of 1 sub-levels won"), std::string::npos) << output;
+    EXPECT_NE(output.find("BreakFastRes with the full kitchen: 1 of 1 sub-levels won"), std::string::npos) << output;
+}
+
+TEST_F(LevelCheckerRunTest, ALevelLostWithBothKitchensIsCountedInBothSummaries) {
+    std::string output;
+    EXPECT_EQ(Check("BreakFastRes", kOnePossibleOneImpossible, output), 1);
+    EXPECT_NE(output.find("BreakFastRes with the full kitchen: 1 of 2 sub-levels won"), std::string::npos) << output;
 }
 
 struct RefusedCase {

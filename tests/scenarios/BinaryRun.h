@@ -79,4 +79,13 @@ inline std::string ScenarioFile(const std::string& name) {
     return engine::BuildPaths::AssetFolder() + "/../tests/scenarios/" + name;
 }
 
+// Plays the kept scenario `name` with the built game, headless, from inside
+// `folder` (so the files it writes land there) on the data folder
+// `folder`/data; `options` go before the script (`--level 1-1`).
+inline Run PlayScenarioIn(const TempFolder& folder, const std::string& name, const std::string& options = "") {
+    return Shell("cd " + Quote(folder.File("")) + " && " + Quote(SHORTORDER_BINARY) + " --headless --data-dir " +
+                 Quote(folder.File("data")) + (options.empty() ? "" : " " + options) + " --script " +
+                 Quote(ScenarioFile(name)));
+}
+
 }  // namespace binaryrun

@@ -6,13 +6,10 @@
 
 #include "scenarios/BinaryRun.h"
 
-using binaryrun::Quote;
 
 TEST(EscapeScenarioTest, EscClosesTheTopPopupAsksBeforeQuittingAndLeadsBackFromTheMap) {
     binaryrun::TempFolder folder("escape-menus");
-    const auto run = binaryrun::Shell("cd " + Quote(folder.File("")) + " && " + Quote(SHORTORDER_BINARY) +
-                                      " --headless --data-dir " + Quote(folder.File("data")) + " --script " +
-                                      Quote(binaryrun::ScenarioFile("escape_menus.scenario")));
+    const auto run = binaryrun::PlayScenarioIn(folder, "escape_menus.scenario");
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     // The wheel scrolled the list on the map away from its top.

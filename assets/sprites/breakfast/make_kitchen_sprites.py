@@ -152,26 +152,33 @@ def topping_on_plate(kind, level):
     return (120, 70, body)
 
 # ---------------- stations ----------------
+# The toaster and the crepe plates are the crepe station: it starts at level 1
+# and has one upgrade, so they are drawn for levels 1 (plain) and 2 (gold).
 def toaster(level):
-    t = trim(level)
+    gold = level == 2
     body = (f'<rect x="14" y="70" width="172" height="76" rx="18" fill="{METAL}" {o()}/>'
             f'<rect x="14" y="122" width="172" height="24" rx="12" fill="{METAL_SHADE}" stroke="none"/>'
             f'<rect x="14" y="70" width="172" height="76" rx="18" fill="none" {o()}/>'
-            f'<ellipse cx="100" cy="72" rx="80" ry="26" fill="{METAL_DARK}" {o()}/>'
-            f'<circle cx="40" cy="118" r="9" fill="#E84855" {o(3)}/>'
-            f'<circle cx="160" cy="118" r="9" fill="{METAL_SHADE}" {o(3)}/>')
-    if t:
-        body += f'<rect x="20" y="100" width="160" height="8" rx="4" fill="{t}" stroke="none"/>'
-    if level == 2:
+            f'<ellipse cx="100" cy="72" rx="80" ry="26" fill="{METAL_DARK}" {o()}/>')
+    if gold:
+        # A gold rim round the hot plate, a gold band and lever, and the star.
+        body += (f'<ellipse cx="100" cy="72" rx="70" ry="20" fill="none" stroke="{GOLD}" stroke-width="6"/>'
+                 f'<rect x="20" y="98" width="160" height="10" rx="5" fill="{GOLD}" stroke="none"/>'
+                 f'<rect x="180" y="84" width="16" height="30" rx="6" fill="{GOLD}" {o(3)}/>')
+    body += (f'<circle cx="40" cy="118" r="9" fill="#E84855" {o(3)}/>'
+             f'<circle cx="160" cy="118" r="9" fill="{GOLD if gold else METAL_SHADE}" {o(3)}/>')
+    if gold:
         body += star(100, 126, 12)
     body += highlight(44, 86, 18, 6)
     return (200, 160, body)
 
 def plate(level):
-    t = trim(level)
+    gold = level == 2
     body = f'<ellipse cx="100" cy="62" rx="92" ry="50" fill="#FFFFFF" {o()}/>'
-    body += f'<ellipse cx="100" cy="62" rx="66" ry="32" fill="#F2F4F7" stroke="{t or "#C9CED6"}" stroke-width="5"/>'
-    if level == 2:
+    if gold:
+        body += f'<ellipse cx="100" cy="62" rx="82" ry="42" fill="none" stroke="{GOLD}" stroke-width="4"/>'
+    body += f'<ellipse cx="100" cy="62" rx="66" ry="32" fill="#F2F4F7" stroke="{GOLD if gold else "#C9CED6"}" stroke-width="5"/>'
+    if gold:
         body += star(176, 28, 10)
     body += highlight(50, 36, 20, 7)
     return (200, 120, body)
@@ -272,8 +279,9 @@ def main():
         for kind in ("chocolate", "strawberry", "whitecream", "blueberries"):
             write("breakfast", f"{kind}_source_{L}", *topping_source(kind, level))
             write("breakfast", f"{kind}_plate_{L}", *topping_on_plate(kind, level))
-        write("breakfast", f"toaster_{L}", *toaster(level))
-        write("breakfast", f"plate_{L}", *plate(level))
+        if level > 0:
+            write("breakfast", f"toaster_{L}", *toaster(level))
+            write("breakfast", f"plate_{L}", *plate(level))
         write("breakfast", f"coffee_machine_{L}", *coffee_machine(level))
         write("breakfast", f"cup_front_{L}", *cup_shape(None, level, False))
         write("breakfast", f"cup_full_{L}", *cup_shape(None, level, True))

@@ -18,7 +18,8 @@ void Restaurant1CrapePlate::OnTap() {
 }
 
 void Restaurant1CrapePlate::RefreshPlateCondition() {
-    advanceNumber = GameBusinessModel::Get_Int_PreferenceValue(GCC::Rest1_ToastPlateUpgrade, 0);
+    // The crepe plates start at level 1, as the upgrade screen counts them.
+    advanceNumber = GameBusinessModel::CrapeStationLevel(GCC::Rest1_ToastPlateUpgrade);
     Plate::RefreshPlateCondition();
     std::string look;
     if (auto* image = ItemImage(); image && UpgradeSprites::Pick(advanceSprite, advanceNumber, look, *this, "advanceSprite")) {

@@ -5,7 +5,8 @@
 #include "economy/GameConstentController.h"
 
 void Restuarant1_CrapeStove::RefreshOvenOrStoveCondition() {
-    enhancementNumber = GameBusinessModel::Get_Int_PreferenceValue(GameConstentController::Rest1_ToastMachineUpgrade, 0);
+    // The toaster starts at level 1, as the upgrade screen counts it.
+    enhancementNumber = GameBusinessModel::CrapeStationLevel(GameConstentController::Rest1_ToastMachineUpgrade);
     CookingDuration = GameBusinessModel::Rest1_Economy::COOKING_TIME_OF_BREAD();
     combustionDuration = GameBusinessModel::Rest1_Economy::BURNING_TIME_OF_BREAD();
     Stove::RefreshOvenOrStoveCondition();
