@@ -18,6 +18,8 @@
 #include "boosters/GameBoosterController.h"
 #include "economy/GameBusinessModel.h"
 #include "economy/GameConstentController.h"
+#include "economy/ItemModification.h"
+#include "economy/KitchenUpgradeCatalog.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/DevicePreferences.h"
@@ -152,6 +154,19 @@ protected:
     }
 
     static void SetUpgrade(const std::string& key, int level) { GameBusinessModel::Set_Int_PreferenceValue(key, level); }
+    // Buys `steps` upgrades of one item (by its class name) the way the
+    // upgrade screen does, with the coins handed over first; the item, refreshed.
+    static std::unique_ptr<ItemModification> BuyUpgrade(const std::string& itemName, int steps) {
+        std::unique_ptr<ItemModification> item = KitchenUpgradeCatalog::Make(itemName);
+        EXPECT_NE(item, nullptr) << itemName;
+        if (item == nullptr) return item;
+        item->RefreshItemCondition();
+        for (int i = 0; i < steps; ++i) {
+            GameBusinessModel::SoftCurrencyCoins(item->itemEnrichCost);
+            item->RefineProduct();
+        }
+        return item;
+    }
 
     void Frame() { world->Step(kFrame); }
     void Seconds(float s) { world->RunFor(s); }

@@ -4,29 +4,11 @@
 // stations both read, and the prices and times that follow each step.
 #include <memory>
 
-#include "economy/ItemModification.h"
-#include "economy/KitchenUpgradeCatalog.h"
 #include "kitchen/KitchenFixture.h"
 #include "support/CaseName.h"
 
 namespace kitchentest {
 namespace {
-
-using GCC = GameConstentController;
-
-// Buys `steps` upgrades of one item the way the upgrade screen does, with
-// the coins handed over first; returns the item, refreshed.
-std::unique_ptr<ItemModification> Buy(const std::string& itemName, int steps) {
-    std::unique_ptr<ItemModification> item = KitchenUpgradeCatalog::Make(itemName);
-    EXPECT_NE(item, nullptr) << itemName;
-    if (item == nullptr) return item;
-    item->RefreshItemCondition();
-    for (int i = 0; i < steps; ++i) {
-        GameBusinessModel::SoftCurrencyCoins(item->itemEnrichCost);
-        item->RefineProduct();
-    }
-    return item;
-}
 
 enum class Station { Toasters, Plates, CoffeeMachines };
 
@@ -158,7 +140,7 @@ protected:
 
 TEST_P(BreakfastUpgradeEffectTest, TheStationsPayAndWorkAsTheUpgradeBoughtSays) {
     const EffectCase& c = GetParam();
-    Buy(c.modelItem, c.steps);
+    BuyUpgrade(c.modelItem, c.steps);
     Open();
     switch (c.measure) {
         case Measure::ServedCrepeCoins: {
@@ -231,7 +213,7 @@ TEST_F(BreakfastUpgradeTest, ABoughtToasterUpgradeBringsTheSecondToasterInItsNew
     TearDown();
     SetUp();
 
-    std::unique_ptr<ItemModification> toaster = Buy("Restaurant1CrapeMachineModification", 1);
+    std::unique_ptr<ItemModification> toaster = BuyUpgrade("Restaurant1CrapeMachineModification", 1);
     EXPECT_EQ(toaster->itemRefineNumber, 2);
     Open();
     CookingItem* first = TapCrape();
@@ -249,7 +231,7 @@ TEST_F(BreakfastUpgradeTest, ABoughtToasterUpgradeBringsTheSecondToasterInItsNew
 TEST_F(BreakfastUpgradeTest, AFullyUpgradedToppedCrepeIsPaidAtEveryPartsRaisedPrice) {
     for (const char* item :
          {"Restaurant1CrapeModification", "Restaurant1ChocolateModification", "Restaurant1StrawberryModification"})
-        Buy(item, 2);
+        BuyUpgrade(item, 2);
     Open();
     customers->orders = {Dish("crapeChocolateStraberry")};
     Restaurant1CrapePlate* plate = CrapeOnPlate();

@@ -4,6 +4,7 @@
 #include "kitchen/KitchenFixture.h"
 #include "level/User.h"
 #include "level/UserController.h"
+#include "level/UserLevelReport.h"
 #include "model/SubLevels.h"
 #include "scenes/CustomerCounter.h"
 
@@ -83,6 +84,39 @@ TEST_F(BreakfastWithCustomersTest, ChocolateCrepeAndCoffeeMadeByTapsAreTakenByTh
     EXPECT_EQ(Waiting("drink"), drinkOrders - 1);
     EXPECT_TRUE(holder->isHolderFree);
     EXPECT_TRUE(kitchen.coffeeMachines[0]->isMachineIsStart) << "serving a cup starts the next one";
+}
+
+// What a paying customer reports to the level (its head-up display counts it).
+struct PaidCoins : UserLevelReport {
+    std::vector<int> coins;
+    void AddCustomerCoins(int paid, bool) override { coins.push_back(paid); }
+    void RefreshTargetValue(int, int, int) override {}
+    void MinimizeCustomerCount() override {}
+    void HideOrderButton() override {}
+    void ShowCandyParticles(bool) override {}
+
+    PaidCoins() { UserLevelReport::Install(this); }
+    ~PaidCoins() override { UserLevelReport::Install(nullptr); }
+};
+
+TEST_F(BreakfastWithCustomersTest, ACustomerPaysTheLevelTheUpgradedPricesOfWhatItOrdered) {
+    BuyUpgrade("Restaurant1CrapeModification", 2);
+    BuyUpgrade("Restaurant1CoffeeModification", 1);
+    PaidCoins paid;
+    OpenWithCustomers({{"crape", "drink"}});
+    SecondsUntil([this] { return Waiting("crape") >= 1; }, 20.0f);
+    ASSERT_GE(Waiting("crape"), 1);
+    Restaurant1CrapePlate* plate = CrapeOnPlate();
+    ASSERT_NE(plate, nullptr);
+    Tap(plate);
+    Restuarant1_DrinkeHolder* holder = kitchen.cupHolders[0];
+    SecondsUntil([holder] { return !holder->isHolderFree; }, 10.0f);
+    ASSERT_FALSE(holder->isHolderFree);
+    Seconds(0.35f);
+    ASSERT_TRUE(world->TapObject(holder->Object().Child(0)));
+    SecondsUntil([&paid] { return !paid.coins.empty(); }, 20.0f);
+    ASSERT_EQ(paid.coins.size(), 1u);
+    EXPECT_EQ(paid.coins[0], 5 + 4) << "the crepe bought twice up, the coffee once";
 }
 
 TEST_F(BreakfastWithCustomersTest, AutoServeHandsAFinishedPlateToTheCustomerWithoutATap) {
