@@ -106,7 +106,10 @@ void MapUserInterfaceHandler::DismissFindKeyDialogAndOpenKeyLevel() {
 void MapUserInterfaceHandler::OpenFurthestTable() {
     SetShown(findKeyButton, true);
     if (tableScenes.empty()) return;
-    PressTable(UnlockOf(*this).FurthestOpenTable(GBM::TotalKeys()));
+    // The furthest open table that has levels to play.
+    int table = UnlockOf(*this).FurthestOpenTable(GBM::TotalKeys());
+    while (table > 0 && LevelCount(tableScenes[static_cast<size_t>(table)]) == 0) --table;
+    PressTable(table);
 }
 
 void MapUserInterfaceHandler::GoBackToPreviousMap() {
@@ -192,7 +195,6 @@ void MapUserInterfaceHandler::MapVictoryCheck() {
     }
     SetShown(unLockButton, true);
     SetShown(findKeyButton, false);
-    SetShown(crossButton, false);
     GBM::Set_Int_PreferenceValue(completedKey, 1);
     StartRoutine(Celebrate());
 }

@@ -30,8 +30,10 @@ SceneObject* Dialogue(const std::string& name, SceneObject* backdrop, MapUserInt
     engine::Text* heading = PhraseLabel("Title", panel, Vec2{0.0f, 255.0f}, Vec2{780.0f, 90.0f}, title, 56.0f, true);
     heading->color = Color::White();
     heading->outline = true;
-    engine::Text* text = PhraseLabel("Text", panel, Vec2{0.0f, 110.0f}, Vec2{840.0f, 150.0f}, body, 38.0f, false);
-    text->color = kDarkText;
+    if (!body.empty()) {
+        engine::Text* text = PhraseLabel("Text", panel, Vec2{0.0f, 110.0f}, Vec2{840.0f, 150.0f}, body, 38.0f, false);
+        text->color = kDarkText;
+    }
     engine::Button* close = SpriteButton("CloseButton", panel, Vec2{440.0f, 260.0f}, Vec2{96.0f, 96.0f}, "popup/button_close");
     engine::Ref<MapUserInterfaceHandler> handler(&map);
     engine::Ref<SceneObject> self(panel);

@@ -50,7 +50,7 @@ engine::Text* Counter(const std::string& name, SceneObject* parent, Vec2 positio
 void BuildMapHud(SceneObject& canvas, MapUserInterfaceHandler& map) {
     SceneObject* top = Node("TopBar", &canvas, Vec2{}, Vec2{1920.0f, 1080.0f});
 
-    engine::Button* back = SpriteButton("BackButton", top, Vec2{-860.0f, 460.0f}, Vec2{120.0f, 120.0f}, "menu/button_round");
+    engine::Button* back = SpriteButton("BackButton", &canvas, Vec2{-860.0f, 460.0f}, Vec2{120.0f, 120.0f}, "menu/button_round");
     Picture("Icon", &back->Object(), Vec2{0.0f, 3.0f}, Vec2{76.0f, 76.0f}, "menu/icon_back");
     back->AddPersistentListener(&map, &MapUserInterfaceHandler::BackToMainMenu);
     // Esc and Android's back button, while no dialogue covers the map.
@@ -68,7 +68,7 @@ void BuildMapHud(SceneObject& canvas, MapUserInterfaceHandler& map) {
 
     // The piggy bank: its gems, the bar to 100 and, above 60, the way to buy it.
     engine::Button* piggyButton =
-        SpriteButton("PiggyBank", &canvas, Vec2{-820.0f, 250.0f}, Vec2{220.0f, 180.0f}, "map/piggy_bank");
+        SpriteButton("PiggyBank", &canvas, Vec2{-760.0f, 250.0f}, Vec2{220.0f, 180.0f}, "map/piggy_bank");
     SceneObject* piggy = &piggyButton->Object();
     map.piggyBank = engine::Ref<SceneObject>(piggy);
     Picture("BarBack", piggy, Vec2{0.0f, -120.0f}, Vec2{220.0f, 40.0f}, "ui/bar_back");
@@ -80,7 +80,7 @@ void BuildMapHud(SceneObject& canvas, MapUserInterfaceHandler& map) {
     engine::Button* buy = SpriteButton("BuyButton", piggy, Vec2{0.0f, -190.0f}, Vec2{220.0f, 90.0f}, "popup/button_green", "Open it");
     buy->AddPersistentListener(&map, &MapUserInterfaceHandler::BuyPiggyBank);
     map.piggyBankBuyButton = engine::Ref<SceneObject>(&buy->Object());
-    engine::Text* ready = PhraseLabel("Ready", piggy, Vec2{0.0f, 120.0f}, Vec2{300.0f, 50.0f}, "Piggy bank ready", 32.0f, true);
+    engine::Text* ready = PhraseLabel("Ready", piggy, Vec2{0.0f, 118.0f}, Vec2{330.0f, 50.0f}, "Piggy bank ready", 32.0f, true);
     ready->color = Color::White();
     ready->outline = true;
     map.textToShowPiggyIsFUll = engine::Ref<SceneObject>(&ready->Object());

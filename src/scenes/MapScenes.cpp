@@ -52,9 +52,8 @@ void AddShell(SceneObject& canvas, InterimLevelPicker* picker) {
     if (picker) picker->livesPopUp = lives.popUp;
     if (SceneObject* popUp = lives.popUp) popUp->SetAsLastSibling();
 
-    SceneObject* topBar = canvas.Find("TopBar");
     engine::Button* settingsButton =
-        SpriteButton("SettingsButton", topBar, Vec2{860.0f, 460.0f}, Vec2{120.0f, 120.0f}, "menu/button_round");
+        SpriteButton("SettingsButton", &canvas, Vec2{860.0f, 460.0f}, Vec2{120.0f, 120.0f}, "menu/button_round");
     Picture("Icon", &settingsButton->Object(), Vec2{0.0f, 3.0f}, Vec2{76.0f, 76.0f}, "menu/icon_settings");
     SettingsPanel panel = BuildSettingsPanel(canvas);
     engine::Ref<GameSettingController> settings(panel.controller);

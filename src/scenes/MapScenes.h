@@ -12,7 +12,8 @@ class Scene;
 //
 //   Canvas/Town (a scroll view dragged sideways) / Streets / Table1..4
 //     (each with Open, Locked, Signpost/Keys)
-//   Canvas/TopBar: BackButton, Coins/Value, Gems/Value, Lives, SettingsButton
+//   Canvas/BackButton, Canvas/TopBar (Coins/Value, Gems/Value, Gems/AddGems),
+//   Canvas/Lives, Canvas/SettingsButton
 //   Canvas/PiggyBank (Bar, Gems, BuyButton, Ready), ShopButton,
 //     FreeGemsButton, EventMapButton, KeysButton (Keys), PreviousMapButton,
 //     NextMapButton
