@@ -28,6 +28,8 @@ void EngineAnalyticsManager::ItemUpgrade(int tableNo, const std::string& itemNam
                         {{"Table_" + std::to_string(tableNo), itemName + "_UpgradeNo_" + std::to_string(upgradeNo)}}});
 }
 
+void EngineAnalyticsManager::GemShopOpenMain() { Send(AnalyticsEvent{"Gem_Shop_Open_Main", {}}); }
+
 void EngineAnalyticsManager::Send(const AnalyticsEvent& event) {
     Sink sink;
     {

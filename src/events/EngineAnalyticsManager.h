@@ -25,6 +25,8 @@ public:
     // A kitchen item was upgraded: event "ItemUpgrade", parameter
     // "Table_" + tableNo (from 1) = itemName + "_UpgradeNo_" + upgradeNo.
     static void ItemUpgrade(int tableNo, const std::string& itemName, int upgradeNo);
+    // The map's gem shop button was pressed: event "Gem_Shop_Open_Main".
+    static void GemShopOpenMain();
 
 private:
     static void Send(const AnalyticsEvent& event);

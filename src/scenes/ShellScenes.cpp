@@ -1,11 +1,11 @@
 #include "scenes/ShellScenes.h"
 
-#include "scenes/InterimMapScene.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/MainMenuScene.h"
+#include "scenes/MapScenes.h"
 
 void RegisterShellScenes(engine::Engine& world) {
     RegisterLoadingScene(world);
     RegisterMainMenuScene(world);
-    RegisterInterimMapScene(world);
+    RegisterMapScenes(world);
 }

@@ -4,5 +4,5 @@ namespace engine {
 class Engine;
 }
 
-// Registers "LoadingScene", "MainMenu" and the stand-in "Hometown_Map".
+// Registers "LoadingScene", "MainMenu" and the town maps "Hometown_Map" and "Italy_Map".
 void RegisterShellScenes(engine::Engine& world);

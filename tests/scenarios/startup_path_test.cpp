@@ -123,13 +123,15 @@ TEST_F(StartupPath, PlayFollowsTheStoredLastUnlockedMap) {
     EXPECT_GT(RunUntilScene("Italy_Map"), 0.0f);
 }
 
-TEST_F(StartupPath, TheStandInMapPlaysItsTrackListsTheBreakfastLevelsAndStartsTheChosenOne) {
+TEST_F(StartupPath, TheMapPlaysItsTrackItsBreakfastHouseListsItsLevelsAndStartsTheChosenOne) {
     PlayOnceAndQuit();
     ReachMainMenu();
     Tap("Canvas/PlayButton");
     ASSERT_GT(RunUntilScene(GCC::mapOneName), 0.0f);
     Frames(1);
     EXPECT_EQ(MusicAndSoundsController::instance->CurrentMusic(), GCC::MapBGSound);
+    Tap("Canvas/Town/Streets/Table1");
+    Frames(1);
 
     // Three levels of three sub-levels in the breakfast house's file.
     for (int level = 1; level <= 3; ++level)
@@ -366,6 +368,8 @@ TEST_F(StartupPath, EscClosesTheMapsLivesPopupBeforeItLeavesTheMap) {
     ASSERT_GT(RunUntilScene(GCC::mapOneName), 0.0f);
     Frames(1);
     GBM::Set_Int_PreferenceValue(GBM::LivesKey, 0);
+    Tap("Canvas/Town/Streets/Table1");
+    Frames(1);
     Tap("Canvas/LevelList/Levels/Content/Level1-1");
     Seconds(0.6f);
     engine::SceneObject* popUp = world->Find("Canvas/LivesPopUp");
@@ -377,6 +381,11 @@ TEST_F(StartupPath, EscClosesTheMapsLivesPopupBeforeItLeavesTheMap) {
     EXPECT_EQ(GCC::sceneToLoad, GCC::mapOneName) << "still on the map";
     EXPECT_TRUE(IsShowing(GCC::mapOneName));
 
+    // Then the level list, then the map.
+    world->KeyDown(engine::Key::Escape);
+    Frames(1);
+    EXPECT_FALSE(world->Find("Canvas/LevelList")->ActiveInHierarchy());
+    EXPECT_EQ(GCC::sceneToLoad, GCC::mapOneName) << "still on the map";
     world->KeyDown(engine::Key::Escape);
     EXPECT_EQ(GCC::sceneToLoad, GCC::MainMenu_);
     EXPECT_GT(RunUntilScene(GCC::MainMenu_), 0.0f);

@@ -31,6 +31,7 @@
 #include "level/UserTutorialLink.h"
 #include "persistence/GameProgressSavor.h"
 #include "persistence/GetSaveOldProgress.h"
+#include "progression/MapUserInterfaceHandler.h"
 #include "ui/MainMenu.h"
 
 namespace testsupport {
@@ -74,6 +75,7 @@ inline std::vector<std::string> InstancesLeft() {
     check(GameBusinessModel::instance, "GameBusinessModel");
     check(GameBoosterUserInterFaceController::instance, "GameBoosterUserInterFaceController");
     check(GameBoosterController::instance, "GameBoosterController");
+    check(MapUserInterfaceHandler::instance, "MapUserInterfaceHandler");
     return left;
 }
 

@@ -1,0 +1,35 @@
+#pragma once
+// The parts the two map scenes are made of (MapScenes.cpp puts them together).
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class SceneObject;
+}
+class MapUserInterfaceHandler;
+
+namespace mapparts {
+
+// What differs between the maps.
+struct TownLook {
+    std::string townSprite;                  // the whole illustrated town
+    std::vector<std::string> buildingOpen;   // per table
+    std::vector<std::string> buildingLocked; // per table
+    std::vector<std::string> tableNames;     // phrases, per table
+    std::vector<engine::Vec2> places;        // the buildings' centres on the town
+    float townWidth = 2600.0f;
+};
+
+// The town: a sideways scroll view with the streets and the table buildings.
+void BuildTown(engine::SceneObject& canvas, MapUserInterfaceHandler& map, const TownLook& look);
+// Totals, piggy bank and the map's buttons.
+void BuildMapHud(engine::SceneObject& canvas, MapUserInterfaceHandler& map);
+// The dim backdrop and the map's dialogues under it.
+void BuildMapDialogues(engine::SceneObject& canvas, MapUserInterfaceHandler& map);
+// The balloons and the input blocker, over everything.
+void BuildCelebration(engine::SceneObject& canvas, MapUserInterfaceHandler& map);
+
+}  // namespace mapparts

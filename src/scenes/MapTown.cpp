@@ -1,0 +1,62 @@
+// The town of a map: the illustrated streets in a scroll view that is
+// dragged sideways, with one building per restaurant table on it.
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "progression/MapUserInterfaceHandler.h"
+#include "scenes/MapSceneParts.h"
+#include "scenes/MenuWidgets.h"
+
+using engine::SceneObject;
+using engine::Vec2;
+using namespace menuwidgets;
+
+namespace mapparts {
+
+void BuildTown(SceneObject& canvas, MapUserInterfaceHandler& map, const TownLook& look) {
+    SceneObject* view = Node("Town", &canvas, Vec2{0.0f, 0.0f}, Vec2{1920.0f, 1080.0f});
+    auto* scroll = view->AddComponent<engine::ScrollView>();
+    scroll->horizontal = look.townWidth > view->size.x;
+    scroll->vertical = false;
+    SceneObject* streets = &Picture("Streets", view, Vec2{0.0f, 0.0f}, Vec2{look.townWidth, 1080.0f}, look.townSprite)->Object();
+    scroll->content = engine::Ref<SceneObject>(streets);
+    // The first table in view; the player drags to the others.
+    scroll->SetNormalizedPosition(Vec2{0.0f, 0.0f});
+
+    map.tables.clear();
+    for (size_t i = 0; i < look.places.size(); ++i) {
+        const std::string name = "Table" + std::to_string(i + 1);
+        engine::Button* button = SpriteButton(name, streets, look.places[i], Vec2{420.0f, 380.0f}, "");
+        // The button's own picture is the building that shows now.
+        if (auto* image = button->Object().GetComponent<engine::Image>()) image->color = engine::Color{1, 1, 1, 0};
+        MapUserInterfaceHandler::TableView table;
+        table.button = engine::Ref<SceneObject>(&button->Object());
+        table.open = engine::Ref<SceneObject>(
+            &Picture("Open", &button->Object(), Vec2{}, Vec2{420.0f, 380.0f}, look.buildingOpen[i])->Object());
+        table.locked = engine::Ref<SceneObject>(
+            &Picture("Locked", &button->Object(), Vec2{}, Vec2{420.0f, 380.0f}, look.buildingLocked[i])->Object());
+        engine::Text* title = PhraseLabel("Name", &button->Object(), Vec2{0.0f, -225.0f}, Vec2{440.0f, 64.0f},
+                                          look.tableNames[i], 40.0f, true);
+        title->color = engine::Color::White();
+        title->outline = true;
+        // The signpost beside a closed table: the keys that open it.
+        SceneObject* signpost =
+            &Picture("Signpost", &button->Object(), Vec2{250.0f, -90.0f}, Vec2{190.0f, 190.0f}, "map/signpost")->Object();
+        engine::Text* keys = PlainLabel("Keys", signpost, Vec2{28.0f, 40.0f}, Vec2{110.0f, 70.0f}, "", 48.0f, true);
+        keys->color = engine::Color::White();
+        keys->outline = true;
+        table.signpost = engine::Ref<SceneObject>(signpost);
+        table.signpostKeys = engine::Ref<engine::Text>(keys);
+        map.tables.push_back(table);
+        const int index = static_cast<int>(i);
+        engine::Ref<MapUserInterfaceHandler> handler(&map);
+        button->AddListener([handler, index] {
+            if (auto* m = handler.Get()) m->PressTable(index);
+        });
+    }
+}
+
+}  // namespace mapparts
