@@ -15,6 +15,8 @@
 #include "level/LevelLibrary.h"
 #include "progression/RestLevelsAndKitchenUtensilUpgradeController.h"
 #include "scenes/BoosterBar.h"
+#include "scenes/DailyBonusPanel.h"
+#include "scenes/DailyTasksPanel.h"
 #include "scenes/LevelListPopupBuilder.h"
 #include "scenes/LivesDisplay.h"
 #include "scenes/MenuWidgets.h"
@@ -73,6 +75,16 @@ void BuildInterimMapScene(engine::Scene&) {
         if (SceneObject* gems = purchase->Find("GemTotal")) gems->localPosition = Vec2{-560.0f, 440.0f};
     }
     if (SceneObject* popUp = lives.popUp) popUp->SetAsLastSibling();
+
+    // The daily bonus and the day-to-day tasks, each opened by its own button.
+    engine::Button* bonusButton =
+        SpriteButton("DailyBonusButton", canvas, Vec2{-840.0f, 290.0f}, Vec2{130.0f, 130.0f}, "menu/button_round");
+    Picture("Icon", &bonusButton->Object(), Vec2{0.0f, 3.0f}, Vec2{84.0f, 84.0f}, "daily/icon_bonus");
+    BuildDailyBonusPanel(*canvas, bonusButton);
+    engine::Button* tasksButton =
+        SpriteButton("DailyTasksButton", canvas, Vec2{-840.0f, 140.0f}, Vec2{130.0f, 130.0f}, "menu/button_round");
+    Picture("Icon", &tasksButton->Object(), Vec2{0.0f, 3.0f}, Vec2{84.0f, 84.0f}, "daily/icon_tasks");
+    BuildDailyTasksPanel(*canvas, tasksButton);
 
     SettingsPanel panel = BuildSettingsPanel(*canvas);
     engine::Ref<GameSettingController> settings(panel.controller);
