@@ -8,6 +8,8 @@
 #include "progression/MapUserInterfaceHandler.h"
 #include "progression/RestLevelsAndKitchenUtensilUpgradeController.h"
 #include "progression/TableUnlock.h"
+#include "scenes/DailyBonusPanel.h"
+#include "scenes/DailyTasksPanel.h"
 #include "scenes/LevelListPopupBuilder.h"
 #include "scenes/LivesDisplay.h"
 #include "scenes/MapSceneParts.h"
@@ -43,6 +45,19 @@ InterimLevelPicker* AddLevelList(SceneObject& canvas, MapUserInterfaceHandler& m
         KeyShortcut(*close, engine::InputAction::Back);
     }
     return picker;
+}
+
+// The daily bonus and the day-to-day tasks, each opened by a round button
+// at the left edge, under the piggy bank.
+void AddDailyPanels(SceneObject& canvas) {
+    engine::Button* bonusButton =
+        SpriteButton("DailyBonusButton", &canvas, Vec2{-860.0f, -60.0f}, Vec2{120.0f, 120.0f}, "menu/button_round");
+    Picture("Icon", &bonusButton->Object(), Vec2{0.0f, 3.0f}, Vec2{80.0f, 80.0f}, "daily/icon_bonus");
+    BuildDailyBonusPanel(canvas, bonusButton);
+    engine::Button* tasksButton =
+        SpriteButton("DailyTasksButton", &canvas, Vec2{-860.0f, -210.0f}, Vec2{120.0f, 120.0f}, "menu/button_round");
+    Picture("Icon", &tasksButton->Object(), Vec2{0.0f, 3.0f}, Vec2{80.0f, 80.0f}, "daily/icon_tasks");
+    BuildDailyTasksPanel(canvas, tasksButton);
 }
 
 // Lives and their popup, the settings and the way back to the main menu:
@@ -100,6 +115,7 @@ void BuildHometownMapScene(engine::Scene&) {
     mapparts::BuildMapHud(*canvas, *map);
     mapparts::BuildMapDialogues(*canvas, *map);
     InterimLevelPicker* picker = AddLevelList(*canvas, *map);
+    AddDailyPanels(*canvas);
     AddShell(*canvas, picker);
     Finish(*canvas, *map);
 }
@@ -121,6 +137,7 @@ void BuildItalyMapScene(engine::Scene&) {
     mapparts::BuildTown(*canvas, *map, look);
     mapparts::BuildMapHud(*canvas, *map);
     mapparts::BuildMapDialogues(*canvas, *map);
+    AddDailyPanels(*canvas);
     AddShell(*canvas, nullptr);
     Finish(*canvas, *map);
 }

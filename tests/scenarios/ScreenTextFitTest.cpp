@@ -46,6 +46,7 @@ const Play kPlays[] = {
     {"side-target", "--level 3-2", "text_fit_side_target.scenario"},
     {"customers", "--level 3-1", "text_fit_customers.scenario"},
     {"win", "--autoplay --level 1-1", nullptr},
+    {"daily", "", "text_fit_daily.scenario"},
 };
 
 std::string Rect(const json& r) {

@@ -1,0 +1,7 @@
+#include "daily/DailyRewardD.h"
+
+#include "daily/DailyBonusManager.h"
+
+void DailyRewardD::OnEnabled() {
+    if (auto* manager = dailyBonusManager.Get()) manager->InitializeDailyRewards();
+}

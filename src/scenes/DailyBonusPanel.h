@@ -1,0 +1,24 @@
+#pragma once
+#include "engine/core/Handle.h"
+
+namespace engine {
+class Button;
+class SceneObject;
+}  // namespace engine
+class DailyBonusManager;
+
+// The seven-day bonus panel over the whole of `canvas`, built hidden, as a
+// level designer would author it: seven day cards (claimed, today, locked)
+// with their rewards and check marks, the claim button and the close button
+// (shown once today's reward is claimed; Esc presses it). Open it with
+// manager->Open() (the popup queue) or Open(true) (a map button).
+//
+// With `mapButton`, that button opens the panel and carries the badge shown
+// while today's reward waits ("<button>/Badge").
+//
+// Object names, for automation: DailyBonusPopUp, DailyBonusPopUp/Panel,
+// .../Panel/Day0 … Day6 (each with Day, Icon, Amount, Check),
+// .../Panel/Claim, .../Panel/Close.
+//
+// Call inside a scene builder or a HookBatch.
+engine::Ref<DailyBonusManager> BuildDailyBonusPanel(engine::SceneObject& canvas, engine::Button* mapButton = nullptr);
