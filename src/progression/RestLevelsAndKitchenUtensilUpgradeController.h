@@ -1,26 +1,212 @@
 #pragma once
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "progression/KitchenUpgradeShop.h"
+#include "progression/LevelScript.h"
+#include "progression/LevelSelection.h"
+#include "progression/TableUnlock.h"
 
-// The level list popup of a map: a table's level buttons, its gift box, the
-// level's detail panel and the kitchen upgrade tabs. A table of the map
-// opens it with OpenTable; the popup's close button (or Back) hides it.
+// The level list popup of a map: a table's level buttons in rows of three,
+// its gift box, the level's detail panel with the play button, and the two
+// kitchen upgrade tabs (ingredients and drinks; stations) with their details
+// panel. A table of the map opens it with OpenTable; the close button (or
+// Back) hides it. The rules live in LevelSelection, TableUnlock and
+// KitchenUpgradeShop; this component shows what they work out.
 //
-// Today it shows the breakfast house's sub-levels in a scrolling list
-// (each button starts its sub-level through the map's level picker).
+// Hooks: OnFirstRun takes back the trial upgrades of the last visit (a trial
+// lasts until the map starts again) and refreshes the table buttons of the map.
 class RestLevelsAndKitchenUtensilUpgradeController : public engine::Component {
     ENGINE_COMPONENT(RestLevelsAndKitchenUtensilUpgradeController)
 public:
-    // The popup's root (shown by OpenTable, hidden by Close).
-    engine::Ref<engine::SceneObject> popUp;
+    // ---- the map's tables ----
+    // Scene and phrase key of each table (index = table number - 1).
+    std::vector<std::string> restaurantScenesNames;
+    std::vector<std::string> restaurantDisplayNames;
+    std::vector<int32_t> restUnlockReqKey;
+    // Table buttons on the map, their open and locked sprites, and the marker
+    // with the keys the next table needs.
+    std::vector<engine::Ref<engine::Button>> restaurantImages;
+    std::vector<std::string> restaurantLockSprites;
+    std::vector<std::string> restaurantUnlockSprites;
+    engine::Ref<engine::Text> restaurantUnlockDetail;
 
-    // Shows the level list of table `tableNo` (1 to 4) of the current map.
+    // ---- the popup ----
+    engine::Ref<engine::SceneObject> popUp;        // the whole level list popup
+    engine::Ref<engine::SceneObject> listPanel;    // grows and shrinks
+    engine::Ref<engine::Text> restaurantTitle;
+    engine::Ref<engine::SceneObject> tabMarker;
+    std::array<engine::Ref<engine::Button>, 3> tabButtons;  // levels, ingredients, stations
+
+    // ---- the level list ----
+    engine::Ref<engine::SceneObject> restaurantLevelsPenel;  // the scroll view
+    engine::Ref<engine::ScrollView> levelScrollRect;
+    engine::Ref<engine::SceneObject> restLevelTotalZai;  // the scrolled content
+    std::vector<engine::Ref<LevelScript>> SumraLevelsDiPMapK;
+    std::vector<engine::Ref<engine::SceneObject>> levelRows;
+    engine::Ref<engine::SceneObject> selectionMarker;
+
+    // ---- the gift box ----
+    engine::Ref<engine::SceneObject> tokhfaSundaq;
+    engine::Ref<engine::Image> giftBoxImage;
+    engine::Ref<engine::Button> giftBoxFunClimBtn;
+    engine::Ref<engine::Image> giftBoxChabiCollectionloadingBar;
+    engine::Ref<engine::Text> keyBoxAchvedTx;
+    engine::Ref<engine::Text> KeyBoxGoftSTotalAchivKey;
+    engine::Ref<engine::SceneObject> KeyBoxGiftPenel;  // explains the box
+    engine::Ref<engine::SceneObject> keyFlight;         // the key flying into the box
+    engine::Ref<engine::SceneObject> giftReward;        // the reward shown after a claim
+    engine::Ref<engine::Image> giftRewardBooster;
+    std::vector<std::string> boosterSprites;
+
+    // ---- the level detail panel ----
+    engine::Ref<engine::SceneObject> resLevelInformationZai;
+    engine::Ref<engine::SceneObject> restlevelUnlockInfo;  // playable level
+    engine::Ref<engine::SceneObject> restLevelCompInfo;    // completed level
+    engine::Ref<engine::Text> levelShumarah;
+    engine::Ref<engine::Image> levelHadaf;
+    engine::Ref<engine::Text> restlevelHadafValue;
+    std::vector<std::string> restlevelTargetPng;
+    engine::Ref<engine::Image> restlevelOtherHdaf;
+    std::vector<std::string> restGameplayOtherTragetPng;
+    engine::Ref<engine::Image> resLevelsShamar;
+    engine::Ref<engine::Text> resLevelsShamarValue;
+    std::vector<std::string> restlevelCounterPng;
+    std::vector<engine::Ref<engine::Image>> restlevelStarsInfo;
+    std::string starLitSprite;
+    std::string starEmptySprite;
+    engine::Ref<engine::Image> restlevelStarFillBarArea;
+    engine::Ref<engine::SceneObject> restlevelChabiOnStars;
+    std::vector<engine::Ref<engine::SceneObject>> recomendedBoost;
+    engine::Ref<engine::SceneObject> recommendedItem;
+    engine::Ref<engine::Image> recommendedItemIcon;
+    engine::Ref<engine::Text> recommendedItemName;
+    engine::Ref<engine::Button> playButton;
+
+    // ---- popups of the list ----
+    engine::Ref<engine::SceneObject> keyInfoDialogue;
+    engine::Ref<engine::Text> KeyAchInfoPopUpTxt;
+    engine::Ref<engine::Text> totalKeyAchivedInfoPopUpTxt;
+    engine::Ref<engine::SceneObject> energyPopUp;  // the map's out-of-lives popup
+    engine::Ref<engine::SceneObject> restLockPopUp;
+    engine::Ref<engine::Text> restLockTitle;
+    engine::Ref<engine::Image> restLockPicture;
+    engine::Ref<engine::Text> collectedKeyTxt;
+    engine::Ref<engine::Text> cheTolKeyTxt;
+    engine::Ref<engine::SceneObject> restLockInfo;      // keys held and needed
+    engine::Ref<engine::SceneObject> restNewInfo;       // "a new table is open"
+    engine::Ref<engine::Button> newRestOpeningBtn;
+    engine::Ref<engine::Button> restLockCloseBtn;
+    engine::Ref<engine::SceneObject> ballonAnimation;  // the celebration
+
+    // ---- the upgrade tabs ----
+    // Per table (index = table number - 1): the item list and the station list.
+    std::vector<engine::Ref<engine::SceneObject>> tableItemUpgradesDialogue;
+    std::vector<engine::Ref<engine::SceneObject>> daPlatoUpgradeWalaZai;
+    engine::Ref<engine::SceneObject> daKhowrakCheesonaUpgradeWalaZai;  // the upgrade details
+    engine::Ref<engine::Text> kitchenUtrenisilName;
+    engine::Ref<engine::Image> UtenilIconPng;
+    engine::Ref<engine::SceneObject> kitchenUtensilUnlockInfo;
+    engine::Ref<engine::SceneObject> kitchenUtensilLockInfo;
+    engine::Ref<engine::Text> kitchenUtensilitemLockInfo;
+    engine::Ref<engine::Text> kitchenUtensilQntTxtitle;
+    engine::Ref<engine::Image> quantityPng;
+    std::vector<std::string> quntIconPngs;
+    engine::Ref<engine::Text> kitchenUtenilQntFrom;
+    engine::Ref<engine::Text> kitchenUtensilQnTo;
+    engine::Ref<engine::Text> kitchenUtensilQuantityCompleteTxt;
+    engine::Ref<engine::SceneObject> qntUpgradeTxt;  // the before/after numbers
+    engine::Ref<engine::SceneObject> kitchenUtensilUpgradeAdvantage;  // the time area
+    engine::Ref<engine::SceneObject> kitchenUtensiladvantageUpgradeTexts;
+    engine::Ref<engine::Text> kitchenUtensilAdavnFrom;
+    engine::Ref<engine::Text> kitchenUtensileAdvnToTxt;
+    engine::Ref<engine::Text> kitchenUtensilAdvnComplete;
+    engine::Ref<engine::Text> kitchenUtensilPrice;
+    engine::Ref<engine::SceneObject> kitchenUtensilPriceArea;
+    std::vector<engine::Ref<engine::Image>> kitchenUtensilUpgradeDots;
+    std::string dotLitSprite;
+    std::string dotDarkSprite;
+    engine::Ref<engine::Button> kitchenUtensilUpgradeBtn;
+    engine::Ref<engine::Text> kitchenUtensiUpgradeBtnTxt;
+    engine::Ref<engine::Button> kitchenUtensilUpgradeRewardedButton;
+    engine::Ref<engine::SceneObject> popUpToShowThereIsNoMoreCoins;
+    engine::Ref<engine::Text> availableCoinsForUpgradeingKitchenUtensil;
+    engine::Ref<engine::Text> dimondUsedToUpgradeKitchenUtensil;
+    engine::Ref<engine::SceneObject> diamondShopPopUp;
+    bool isItemShopOpen = true;
+    engine::Ref<ItemModification> currentItemSelectedRecommendedItem;
+    engine::Ref<ItemModification> currentPlateSelectedRecommendedItem;
+
+    // ---- entry points ----
+    // A table of the map was pressed (1 to 4): its level list, the locked
+    // table popup, or first the gift the previous table still owes.
     void OpenTable(int tableNo);
     void Close();
     bool IsOpen() const;
     int OpenedTable() const { return openedTable; }
 
+    void DisplayLevelInfoFromMapButtonUI(int tableIndex) { OpenTable(tableIndex + 1); }
+    void DisplayLevelsInfo();
+    void StartGamePlayLevels();
+    void ClaimLevelSelectionGiftBoxReward();
+    void SelectNewTableUnlock();
+    void ClickOnPlayLevelFunction(LevelScript& level);
+    void DisplayKitchenUtensilItemsShopAndDoShopping();
+    void DisplayKitchenUtensilPlatesAndDoShopping();
+    void ClickToUpgradeKitchentensil(ItemModification& item);
+    void DoUpgradeKitchenUtensil();
+    void EnhanceItemUsingCoinsAndGems();
+    void UpgradeTrailVersionOfKitchenUtensil();
+    void OpenSubDialogue(engine::SceneObject* dialogue);
+    void CloseSubDialogue(engine::SceneObject* dialogue);
+    // Hides the explanation, key, no-coins and gem popups of the screen.
+    void CloseKeyInfo() { CloseSubDialogue(keyInfoDialogue.Get()); }
+    void CloseGiftInfo() { CloseSubDialogue(KeyBoxGiftPenel.Get()); }
+    void CloseNoCoins() { CloseSubDialogue(popUpToShowThereIsNoMoreCoins.Get()); }
+    void CloseGemShop() { CloseSubDialogue(diamondShopPopUp.Get()); }
+    void CloseRestLock() { CloseSubDialogue(restLockPopUp.Get()); }
+
+    // Sets the map's table buttons from the keys on the map.
+    void RefreshTableButtons();
+    // At map start.
+    void RestoreUpgradeTrialDefaults();
+    // After a rewarded ad: the trial item shows as on trial.
+    void ShowTrialGranted();
+
+    void OnFirstRun() override;
+
+    // The rules, for tests and tools.
+    LevelSelection& Selection() { return *selection_; }
+    KitchenUpgradeShop& Shop() { return *shop_; }
+    const LevelListView& LastList() const { return lastList_; }
+
 private:
+    const RestLevels* TableLevels(int tableNo) const;
+    TableUnlock Unlock() const;
+    void VisualizeTableLevelsData(int tableNo);
+    void ShowGiftBox(const GiftBoxView& gift);
+    void Reveal(int32_t from);
+    void FlyKey(int32_t fromButton);
+    void ShowTab(int tab);
+    void DisplayRecommendedItems();
+    void ShowListItem(bool items);
+    void EnsureButtons(size_t count);
+    void ShowRestLock(int tableIndex, bool newTable);
+    engine::SceneObject* ListOf(bool items, int tableNo) const;
+    void AfterGiftPaid(const LevelSelection::GiftClaim& claim);
+
+    std::shared_ptr<LevelSelection> selection_ = std::make_shared<LevelSelection>();
+    std::shared_ptr<KitchenUpgradeShop> shop_ = std::make_shared<KitchenUpgradeShop>();
+    LevelListView lastList_;
     int openedTable = 0;
+    int newTableIndex = -1;
 };

@@ -5,9 +5,12 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "progression/MapUserInterfaceHandler.h"
 #include "progression/RestLevelsAndKitchenUtensilUpgradeController.h"
 #include "progression/TableUnlock.h"
+#include "boosters/GameBoostUserInterfaceController.h"
+#include "scenes/BoosterBar.h"
 #include "scenes/DailyBonusPanel.h"
 #include "scenes/DailyTasksPanel.h"
 #include "scenes/LevelListPopupBuilder.h"
@@ -28,48 +31,90 @@ namespace {
 
 const char* const kItalyMap = "Italy_Map";
 
-// The level list the tables open. Until it carries its own way out, it gets
-// a close button (and Back) here.
+// The level list the tables open (it carries its own close button, which
+// Back presses too).
 InterimLevelPicker* AddLevelList(SceneObject& canvas, MapUserInterfaceHandler& map) {
     auto* picker = engine::Engine::Current().CreateObject("LevelPicker")->AddComponent<InterimLevelPicker>();
-    engine::Ref<RestLevelsAndKitchenUtensilUpgradeController> list =
-        BuildLevelListPopup(canvas, engine::Ref<InterimLevelPicker>(picker));
-    map.levelList = list;
-    RestLevelsAndKitchenUtensilUpgradeController* controller = list.Get();
-    if (!controller) return picker;
-    SceneObject& popUp = controller->Object();
-    if (!popUp.Find("CloseButton")) {
-        const Vec2 corner{popUp.size.x / 2.0f - 50.0f, popUp.size.y / 2.0f - 50.0f};
-        engine::Button* close = SpriteButton("CloseButton", &popUp, corner, Vec2{96.0f, 96.0f}, "popup/button_close");
-        close->AddPersistentListener(controller, &RestLevelsAndKitchenUtensilUpgradeController::Close);
-        KeyShortcut(*close, engine::InputAction::Back);
+    map.levelList = BuildLevelListPopup(canvas, engine::Ref<InterimLevelPicker>(picker));
+    // The boosters to switch on for the level, under its details.
+    if (SceneObject* list = canvas.Find("LevelList")) {
+        if (auto* boosters = BuildBoosterSelectionPanel(*list, Vec2{560.0f, -300.0f})) {
+            // Drawn at 0.7 beside the list: its title and stock counts are
+            // made larger, so they still read at the game's smallest size.
+            constexpr float kScale = 0.7f;
+            boosters->Object().localScale = Vec2{kScale, kScale};
+            if (auto* title = boosters->Object().Find("Title")) {
+                if (auto* text = title->GetComponent<engine::Text>()) text->fontSize = 46.0f;
+            }
+            if (SceneObject* row = boosters->Object().Find("Boosters/Row")) {
+                for (const auto& button : row->Children()) {
+                    SceneObject* count = button->Find("Badge/Count");
+                    if (auto* text = count ? count->GetComponent<engine::Text>() : nullptr) {
+                        text->fontSize = 44.0f;
+                        count->size = Vec2{64.0f, 60.0f};
+                    }
+                }
+            }
+            // Its lock messages show at full size, under the panel.
+            if (SceneObject* toasts = boosters->Object().Find("Boosters/ToastPoint")) {
+                toasts->SetParent(&canvas);
+                toasts->localScale = Vec2{1.0f, 1.0f};
+                toasts->localPosition = Vec2{560.0f, -420.0f};
+            }
+            // Its purchase popup covers the whole, unscaled screen.
+            if (SceneObject* purchase = boosters->Object().Find("Boosters/PurchaseLayer")) {
+                purchase->SetParent(&canvas);
+                purchase->localScale = Vec2{1.0f, 1.0f};
+                purchase->localPosition = Vec2{0.0f, 0.0f};
+            }
+        }
     }
     return picker;
 }
 
-// The daily bonus and the day-to-day tasks, each opened by a round button
-// at the left edge, under the piggy bank.
-void AddDailyPanels(SceneObject& canvas) {
-    engine::Button* bonusButton =
+// The round buttons of the daily bonus and the day-to-day tasks at the left
+// edge, under the piggy bank; drawn with the map, under its dialogues.
+struct DailyButtons {
+    engine::Button* bonus = nullptr;
+    engine::Button* tasks = nullptr;
+};
+
+DailyButtons AddDailyButtons(SceneObject& canvas) {
+    DailyButtons buttons;
+    buttons.bonus =
         SpriteButton("DailyBonusButton", &canvas, Vec2{-860.0f, -60.0f}, Vec2{120.0f, 120.0f}, "menu/button_round");
-    Picture("Icon", &bonusButton->Object(), Vec2{0.0f, 3.0f}, Vec2{80.0f, 80.0f}, "daily/icon_bonus");
-    BuildDailyBonusPanel(canvas, bonusButton);
-    engine::Button* tasksButton =
+    Picture("Icon", &buttons.bonus->Object(), Vec2{0.0f, 3.0f}, Vec2{80.0f, 80.0f}, "daily/icon_bonus");
+    buttons.tasks =
         SpriteButton("DailyTasksButton", &canvas, Vec2{-860.0f, -210.0f}, Vec2{120.0f, 120.0f}, "menu/button_round");
-    Picture("Icon", &tasksButton->Object(), Vec2{0.0f, 3.0f}, Vec2{80.0f, 80.0f}, "daily/icon_tasks");
-    BuildDailyTasksPanel(canvas, tasksButton);
+    Picture("Icon", &buttons.tasks->Object(), Vec2{0.0f, 3.0f}, Vec2{80.0f, 80.0f}, "daily/icon_tasks");
+    return buttons;
+}
+
+// Their panels, over the map and its dialogues.
+void AddDailyPanels(SceneObject& canvas, const DailyButtons& buttons) {
+    BuildDailyBonusPanel(canvas, buttons.bonus);
+    BuildDailyTasksPanel(canvas, buttons.tasks);
 }
 
 // Lives and their popup, the settings and the way back to the main menu:
 // the same on every map.
-void AddShell(SceneObject& canvas, InterimLevelPicker* picker) {
+void AddShell(SceneObject& canvas, InterimLevelPicker* picker, MapUserInterfaceHandler& map) {
     LivesDisplay lives = BuildLivesDisplay(canvas, Vec2{-470.0f, 455.0f});
     if (picker) picker->livesPopUp = lives.popUp;
+    // The level list's play button opens it when no life is left.
+    if (auto* list = map.levelList.Get()) list->energyPopUp = engine::Ref<SceneObject>(lives.popUp);
     if (SceneObject* popUp = lives.popUp) popUp->SetAsLastSibling();
 
     engine::Button* settingsButton =
         SpriteButton("SettingsButton", &canvas, Vec2{860.0f, 460.0f}, Vec2{120.0f, 120.0f}, "menu/button_round");
     Picture("Icon", &settingsButton->Object(), Vec2{0.0f, 3.0f}, Vec2{76.0f, 76.0f}, "menu/icon_settings");
+    // The lives counter and the settings button belong to the map's top bar:
+    // under the dim of its dialogues and of the level list.
+    if (SceneObject* backdrop = canvas.Find("MapBackdrop")) {
+        const int under = backdrop->SiblingIndex();
+        settingsButton->Object().SetSiblingIndex(under);
+        if (SceneObject* counter = canvas.Find("Lives")) counter->SetSiblingIndex(under);
+    }
     SettingsPanel panel = BuildSettingsPanel(canvas);
     engine::Ref<GameSettingController> settings(panel.controller);
     engine::Ref<SceneObject> dialogue(panel.settingsDialogue);
@@ -113,10 +158,11 @@ void BuildHometownMapScene(engine::Scene&) {
     look.places = {Vec2{-900.0f, -140.0f}, Vec2{-280.0f, 60.0f}, Vec2{350.0f, -200.0f}, Vec2{950.0f, 60.0f}};
     mapparts::BuildTown(*canvas, *map, look);
     mapparts::BuildMapHud(*canvas, *map);
+    const DailyButtons daily = AddDailyButtons(*canvas);
     mapparts::BuildMapDialogues(*canvas, *map);
     InterimLevelPicker* picker = AddLevelList(*canvas, *map);
-    AddDailyPanels(*canvas);
-    AddShell(*canvas, picker);
+    AddDailyPanels(*canvas, daily);
+    AddShell(*canvas, picker, *map);
     Finish(*canvas, *map);
 }
 
@@ -136,9 +182,10 @@ void BuildItalyMapScene(engine::Scene&) {
     look.places = {Vec2{-850.0f, 60.0f}, Vec2{-250.0f, -170.0f}, Vec2{380.0f, 60.0f}, Vec2{980.0f, -160.0f}};
     mapparts::BuildTown(*canvas, *map, look);
     mapparts::BuildMapHud(*canvas, *map);
+    const DailyButtons daily = AddDailyButtons(*canvas);
     mapparts::BuildMapDialogues(*canvas, *map);
-    AddDailyPanels(*canvas);
-    AddShell(*canvas, nullptr);
+    AddDailyPanels(*canvas, daily);
+    AddShell(*canvas, nullptr, *map);
     Finish(*canvas, *map);
 }
 

@@ -262,21 +262,9 @@ void BuildGemOffer(SceneObject& canvas, C& c) {
     backdrop->SetActive(false);
     c.diamondOfferBg = backdrop;
 
-    SceneObject* panel = Panel("Panel", group, Vec2{820.0f, 600.0f});
-    Dark(PhraseLabel("Title", panel, Vec2{0.0f, 215.0f}, Vec2{740.0f, 80.0f}, "Not enough gems", 56.0f, true));
-    Picture("Gems", panel, Vec2{0.0f, 60.0f}, Vec2{260.0f, 190.0f}, "popup/gem_pile");
-    Dark(PhraseLabel("Text", panel, Vec2{0.0f, -85.0f}, Vec2{740.0f, 60.0f}, "Get more gems in the shop.", 34.0f, false));
-    engine::Button* shop = SpriteButton("ShopButton", panel, Vec2{-190.0f, -210.0f}, Vec2{340.0f, 120.0f}, "popup/button_green", "Shop");
-    // Without a shop yet, a toast over the popup, above its buttons.
-    const engine::Ref<SceneObject> panelRef(panel);
-    shop->AddListener([panelRef] {
-        if (panelRef) OpenShopOrSayComingSoon(*panelRef.Get(), false, Vec2{0.0f, -85.0f});
-    });
-    Keys(Bind(SpriteButton("CloseButton", panel, Vec2{190.0f, -210.0f}, Vec2{340.0f, 120.0f}, "popup/button_orange",
-                           "Close"),
-              &c, &C::DismissDimaindOfferPopUp),
-         {kBack});
-    Keys(shop, {kSubmit});
+    engine::Button* close = nullptr;
+    SceneObject* panel = BuildGemOfferPanel(*group, &close);
+    Keys(Bind(close, &c, &C::DismissDimaindOfferPopUp), {kBack});
     c.diamoindOfferPopUp = panel;
     group->SetActive(false);
 
@@ -293,6 +281,24 @@ void BuildGemOffer(SceneObject& canvas, C& c) {
 engine::Button* PopUpKeys(engine::Button* button, std::initializer_list<engine::InputAction> actions) {
     for (engine::InputAction action : actions) KeyShortcut(*button, action);
     return button;
+}
+
+SceneObject* BuildGemOfferPanel(SceneObject& parent, engine::Button** closeButton) {
+    SceneObject* panel = Panel("Panel", &parent, Vec2{820.0f, 600.0f});
+    Dark(PhraseLabel("Title", panel, Vec2{0.0f, 215.0f}, Vec2{740.0f, 80.0f}, "Not enough gems", 56.0f, true));
+    Picture("Gems", panel, Vec2{0.0f, 60.0f}, Vec2{260.0f, 190.0f}, "popup/gem_pile");
+    Dark(PhraseLabel("Text", panel, Vec2{0.0f, -85.0f}, Vec2{740.0f, 60.0f}, "Get more gems in the shop.", 34.0f, false));
+    engine::Button* shop = SpriteButton("ShopButton", panel, Vec2{-190.0f, -210.0f}, Vec2{340.0f, 120.0f}, "popup/button_green", "Shop");
+    // Without a shop yet, a toast over the popup, above its buttons.
+    const engine::Ref<SceneObject> panelRef(panel);
+    shop->AddListener([panelRef] {
+        if (panelRef) OpenShopOrSayComingSoon(*panelRef.Get(), false, Vec2{0.0f, -85.0f});
+    });
+    engine::Button* close =
+        SpriteButton("CloseButton", panel, Vec2{190.0f, -210.0f}, Vec2{340.0f, 120.0f}, "popup/button_orange", "Close");
+    if (closeButton) *closeButton = close;
+    Keys(shop, {kSubmit});
+    return panel;
 }
 
 void BuildOutcomePopups(SceneObject& canvas, GamingInterfaceController& controller) {

@@ -38,6 +38,12 @@ class GamingInterfaceController;
 // popups, so the controller's creation hook sees the wired references.
 void BuildOutcomePopups(engine::SceneObject& canvas, GamingInterfaceController& controller);
 
+// The gem offer's panel ("Panel", hidden, under `parent`): its title, gems,
+// text, a shop button (the shop, or its coming-soon toast) and a close
+// button handed back for the screen to wire. The level's GemOffer and the
+// map's upgrade screen both show it.
+engine::SceneObject* BuildGemOfferPanel(engine::SceneObject& parent, engine::Button** closeButton);
+
 // Puts key shortcuts on a popup's button: each action given presses it while
 // nothing covers its popup. Returns the button.
 engine::Button* PopUpKeys(engine::Button* button, std::initializer_list<engine::InputAction> actions);

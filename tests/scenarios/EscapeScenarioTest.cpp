@@ -14,7 +14,7 @@ TEST(EscapeScenarioTest, EscClosesTheTopPopupAsksBeforeQuittingAndLeadsBackFromT
 
     // The wheel scrolled the list on the map away from its top.
     const nlohmann::json dump = binaryrun::ReadJson(folder.File("map_scrolled.json"));
-    const nlohmann::json* list = binaryrun::ObjectAt(dump, "Canvas/LevelList/Levels");
+    const nlohmann::json* list = binaryrun::ObjectAt(dump, "Canvas/LevelList/Panel/Levels");
     ASSERT_NE(list, nullptr);
     EXPECT_LT((*list)["scrollPosition"]["y"].get<double>(), 0.95);
 }

@@ -130,26 +130,29 @@ TEST_F(StartupPath, TheMapPlaysItsTrackItsBreakfastHouseListsItsLevelsAndStartsT
     ASSERT_GT(RunUntilScene(GCC::mapOneName), 0.0f);
     Frames(1);
     EXPECT_EQ(MusicAndSoundsController::instance->CurrentMusic(), GCC::MapBGSound);
+
+    // The breakfast house's table button opens its level list: a button per
+    // level of its file, the first five shown.
+    EXPECT_FALSE(world->Find("Canvas/LevelList")->ActiveSelf()) << "the list waits for its table";
     Tap("Canvas/Town/Streets/Table1");
     Frames(1);
-
-    // Three levels of three sub-levels in the breakfast house's file.
-    for (int level = 1; level <= 3; ++level)
-        for (int sub = 1; sub <= 3; ++sub) {
-            const std::string path =
-                "Canvas/LevelList/Levels/Content/Level" + std::to_string(level) + "-" + std::to_string(sub);
-            EXPECT_NE(world->Find(path), nullptr) << path;
-        }
+    for (int level = 1; level <= 15; ++level) {
+        const std::string path = "Canvas/LevelList/Panel/Levels/Content/Level" + std::to_string(level);
+        ASSERT_NE(world->Find(path), nullptr) << path;
+        EXPECT_EQ(world->Find(path)->ActiveSelf(), level <= 5) << path;
+    }
 
     // A new player has only the first level open.
-    Tap("Canvas/LevelList/Levels/Content/Level2-3");
-    EXPECT_EQ(GCC::CurrentLevel, nullptr) << "a locked level does not start";
+    GCC::CurrentLevel = nullptr;
+    Tap("Canvas/LevelList/Panel/Levels/Content/Level2");
+    EXPECT_EQ(GCC::CurrentLevel, nullptr) << "a locked level shows nothing";
 
     GCC::liveRestaurantName = 0;
-    Tap("Canvas/LevelList/Levels/Content/Level1-3");
+    Tap("Canvas/LevelList/Panel/Levels/Content/Level1");
     ASSERT_NE(GCC::CurrentLevel, nullptr);
     EXPECT_EQ(GCC::CurrentLevel->levelNo, 1);
-    EXPECT_EQ(GCC::CurrentLevel->subLevelNo, 3);
+    EXPECT_EQ(GCC::CurrentLevel->subLevelNo, 1);
+    Tap("Canvas/LevelList/Details/Playable/PlayButton");
     EXPECT_EQ(GCC::liveRestaurantName, 1);
     EXPECT_EQ(GCC::liveMapName, GCC::mapOneName);
     EXPECT_EQ(GCC::sceneToLoad, GCC::Table_1);
@@ -369,8 +372,8 @@ TEST_F(StartupPath, EscClosesTheMapsLivesPopupBeforeItLeavesTheMap) {
     Frames(1);
     GBM::Set_Int_PreferenceValue(GBM::LivesKey, 0);
     Tap("Canvas/Town/Streets/Table1");
-    Frames(1);
-    Tap("Canvas/LevelList/Levels/Content/Level1-1");
+    Seconds(0.6f);
+    Tap("Canvas/LevelList/Details/Playable/PlayButton");
     Seconds(0.6f);
     engine::SceneObject* popUp = world->Find("Canvas/LivesPopUp");
     ASSERT_TRUE(popUp->ActiveInHierarchy());
@@ -381,11 +384,8 @@ TEST_F(StartupPath, EscClosesTheMapsLivesPopupBeforeItLeavesTheMap) {
     EXPECT_EQ(GCC::sceneToLoad, GCC::mapOneName) << "still on the map";
     EXPECT_TRUE(IsShowing(GCC::mapOneName));
 
-    // Then the level list, then the map.
-    world->KeyDown(engine::Key::Escape);
-    Frames(1);
+    // The level list made way for the lives popup; the next Esc leaves the map.
     EXPECT_FALSE(world->Find("Canvas/LevelList")->ActiveInHierarchy());
-    EXPECT_EQ(GCC::sceneToLoad, GCC::mapOneName) << "still on the map";
     world->KeyDown(engine::Key::Escape);
     EXPECT_EQ(GCC::sceneToLoad, GCC::MainMenu_);
     EXPECT_GT(RunUntilScene(GCC::MainMenu_), 0.0f);

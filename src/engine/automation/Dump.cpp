@@ -150,7 +150,11 @@ nlohmann::json Dump::DescribeObject(const SceneObject& object) {
                                {"y", Round(drawnTopLeft.y)},
                                {"width", Round(drawnSize.x)},
                                {"height", Round(drawnSize.y)}};
-        entry["drawnFontSize"] = Round(layout.fontSize);
+        // The size the player sees: the layout's size times the scale of the
+        // text and its parents (a popup drawn at 0.7 shows 40 px text at 28).
+        float scale = 1.0f;
+        for (const SceneObject* o = &object; o; o = o->Parent()) scale *= std::fabs(o->localScale.y);
+        entry["drawnFontSize"] = Round(layout.fontSize * scale);
         entry["textLines"] = layout.lines.size();
         entry["textFits"] = empty || layout.fits;
         entry["textOnScreen"] = onScreen;

@@ -1,0 +1,334 @@
+// The level list popup and its upgrade tabs, played through the stand-in
+// map by taps: the breakfast house's table button, its five first levels and
+// gift box, the claim, locked levels, the key and energy popups, upgrades
+// paid with coins and gems, the crepe's price and a trial that ends when the
+// map starts again.
+#include "StartupWorld.h"
+
+#include <string>
+
+#include "boosters/GameBoosterController.h"
+#include "economy/GameBusinessModel.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "events/GameEventController.h"
+#include "level/LevelLibrary.h"
+#include "progression/LevelScript.h"
+#include "progression/RestLevelsAndKitchenUtensilUpgradeController.h"
+
+namespace startuptest {
+namespace {
+
+using GCC = GameConstentController;
+using GBM = GameBusinessModel;
+using C = RestLevelsAndKitchenUtensilUpgradeController;
+
+const std::string kList = "Canvas/LevelList/Panel/Levels/Content/";
+const std::string kUpgrade = "Canvas/LevelList/UpgradeDetails/Unlocked/";
+const std::string kCrepe = "Canvas/LevelList/Panel/Items1/Content/Restaurant1CrapeModification";
+
+class LevelListMap : public StartupTest {
+protected:
+    void SetUp() override {
+        StartupTest::SetUp();
+        ReachMainMenu();
+        GCC::liveMapName = GCC::mapOneName;
+        GCC::liveRestaurantName = 1;
+        breakfast = LevelLibrary::Instance().Levels("BreakFastRes");
+        ASSERT_NE(breakfast, nullptr);
+    }
+    void OpenMap() {
+        ASSERT_TRUE(world->LoadSceneNow(GCC::mapOneName));
+        Frames(2);
+    }
+    void OpenBreakfast() {
+        OpenMap();
+        Tap("Canvas/Town/Streets/Table1");
+        Seconds(0.6f);
+    }
+    engine::SceneObject* At(const std::string& path) const { return world->Find(path); }
+    bool Shown(const std::string& path) const {
+        const engine::SceneObject* o = At(path);
+        return o && o->ActiveInHierarchy();
+    }
+    std::string TextOf(const std::string& path) const {
+        const engine::SceneObject* o = At(path);
+        const engine::Text* text = o ? o->GetComponent<engine::Text>() : nullptr;
+        return text ? text->text : "<no text at " + path + ">";
+    }
+    LevelScript* Button(int level) const {
+        const engine::SceneObject* o = At(kList + "Level" + std::to_string(level));
+        return o ? o->GetComponent<LevelScript>() : nullptr;
+    }
+    C* List() const { return At("Canvas/LevelListController")->GetComponent<C>(); }
+    // Every sub-level of levels 1..count won, with their keys.
+    void WinLevels(int count) {
+        for (int l = 0; l < count; ++l)
+            for (const SubLevels& sub : breakfast->levels[static_cast<size_t>(l)].subLevels) GBM::SetLevelCompleteState(sub);
+        GBM::TableKey(count);
+        GBM::TotalKeys(count);
+    }
+    static void SetPurse(int coins, int gems) {
+        GBM::SoftCurrencyCoins(coins - GBM::SoftCurrencyCoins());
+        GBM::HardCurrencyGems(gems - GBM::HardCurrencyGems());
+    }
+    static int Boosters() {
+        int stock = 0;
+        for (int b = 0; b < GameBoosterController::kBoosterCount; ++b) stock += GameBoosterController::Stock(b);
+        return stock;
+    }
+
+    const RestLevels* breakfast = nullptr;
+};
+
+TEST_F(LevelListMap, ANewTableShowsFiveLevelButtonsTheLaterOnesLockedAndTheBoxForFiveKeys) {
+    OpenBreakfast();
+    ASSERT_TRUE(List()->IsOpen());
+    for (int level = 1; level <= 15; ++level) EXPECT_EQ(Shown(kList + "Level" + std::to_string(level)), level <= 5) << level;
+    EXPECT_TRUE(Shown(kList + "GiftBox"));
+    EXPECT_EQ(TextOf(kList + "GiftBox/Step"), "/5");
+    EXPECT_EQ(TextOf(kList + "GiftBox/Keys"), "0");
+    EXPECT_FALSE(Shown(kList + "GiftBox/ClaimButton"));
+    // The box takes the slot of the first hidden button.
+    EXPECT_EQ(At(kList + "GiftBox")->localPosition, At(kList + "Level6")->localPosition);
+    EXPECT_FALSE(Shown(kList + "Level1/Lock"));
+    for (int level = 2; level <= 5; ++level) {
+        EXPECT_TRUE(Shown(kList + "Level" + std::to_string(level) + "/Lock")) << level;
+        EXPECT_TRUE(Button(level)->levelLocked) << level;
+    }
+    EXPECT_EQ(TextOf("Canvas/LevelList/Details/Playable/Title"), "Level 1-1");
+    EXPECT_EQ(TextOf("Canvas/LevelList/Panel/Title"), "Breakfast House");
+
+    // A press on the box before its keys are in explains it and pays nothing.
+    const int coins = GBM::SoftCurrencyCoins();
+    Tap(kList + "GiftBox/Box");
+    Seconds(0.6f);
+    EXPECT_TRUE(Shown("Canvas/GiftInfo/Panel"));
+    EXPECT_EQ(GBM::SoftCurrencyCoins(), coins);
+}
+
+TEST_F(LevelListMap, ClaimingAtFiveKeysPaysCoinsGemsAndABoosterAndRevealsFiveMoreLevels) {
+    WinLevels(5);
+    SetPurse(0, 0);
+    const int boosters = Boosters();
+    OpenBreakfast();
+    EXPECT_FALSE(Shown(kList + "Level6")) << "the next five wait for the claim";
+    ASSERT_TRUE(Shown(kList + "GiftBox/ClaimButton"));
+    Tap(kList + "GiftBox/ClaimButton");
+    Seconds(4.0f);
+    EXPECT_EQ(GBM::SoftCurrencyCoins(), 100);
+    EXPECT_EQ(GBM::HardCurrencyGems(), 5);
+    EXPECT_EQ(Boosters(), boosters + 1);
+    for (int level = 6; level <= 10; ++level) {
+        EXPECT_TRUE(Shown(kList + "Level" + std::to_string(level))) << level;
+        EXPECT_EQ(At(kList + "Level" + std::to_string(level))->localScale.x, 1.0f) << "grown in: " << level;
+    }
+    EXPECT_FALSE(Shown(kList + "Level11"));
+    EXPECT_EQ(TextOf(kList + "GiftBox/Step"), "/10");
+    EXPECT_EQ(At(kList + "GiftBox")->localPosition, At(kList + "Level11")->localPosition);
+    EXPECT_EQ(TextOf("Canvas/LevelList/Details/Playable/Title"), "Level 6-1");
+
+    // A second press pays nothing more.
+    List()->ClaimLevelSelectionGiftBoxReward();
+    Seconds(3.0f);
+    EXPECT_EQ(GBM::SoftCurrencyCoins(), 100);
+}
+
+TEST_F(LevelListMap, EveryLevelAfterTheFirstNeverStartedOneIsLockedUnlessAllItsSubLevelsAreWon) {
+    WinLevels(1);
+    GBM::SetLevelCompleteState(breakfast->levels[1].subLevels[0]);  // level 2 under way
+    GBM::SetLevelCompleteState(breakfast->levels[3].subLevels[0]);  // level 4 past the never-started level 3
+    GBM::SetLevelCompleteState(breakfast->levels[3].subLevels[1]);
+    OpenBreakfast();
+    struct Case {
+        int level;
+        bool locked;
+        int stars;
+    };
+    const Case cases[] = {{1, false, 3}, {2, false, 1}, {3, false, 0}, {4, true, 0}, {5, true, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level));
+        LevelScript* button = Button(c.level);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->levelLocked, c.locked);
+        EXPECT_EQ(Shown(kList + "Level" + std::to_string(c.level) + "/Lock"), c.locked);
+        int stars = 0;
+        for (int s = 1; s <= 3; ++s) stars += Shown(kList + "Level" + std::to_string(c.level) + "/Star" + std::to_string(s));
+        EXPECT_EQ(stars, c.stars);
+    }
+    // A locked level's press leaves the panel on the level it showed.
+    const std::string title = TextOf("Canvas/LevelList/Details/Playable/Title");
+    Tap(kList + "Level4");
+    EXPECT_EQ(TextOf("Canvas/LevelList/Details/Playable/Title"), title);
+}
+
+TEST_F(LevelListMap, PlayWithTooFewTableKeysOpensTheKeyPopupAndLoadsNothing) {
+    // Level 2 is open (level 1 under way) but needs a key the table lacks.
+    GBM::SetLevelCompleteState(breakfast->levels[0].subLevels[0]);
+    OpenBreakfast();
+    Tap(kList + "Level2");
+    ASSERT_EQ(TextOf("Canvas/LevelList/Details/Playable/Title"), "Level 2-1");
+    GCC::sceneToLoad = "";
+    Tap("Canvas/LevelList/Details/Playable/PlayButton");
+    Seconds(0.6f);
+    EXPECT_TRUE(Shown("Canvas/KeyPopUp/Panel"));
+    EXPECT_EQ(TextOf("Canvas/KeyPopUp/Panel/Held"), "0");
+    EXPECT_EQ(TextOf("Canvas/KeyPopUp/Panel/Needed"), "/1");
+    EXPECT_EQ(GCC::sceneToLoad, "");
+
+    // Level 1's next sub-level needs no key and plays.
+    Tap("Canvas/KeyPopUp/Panel/OkButton");
+    Seconds(0.6f);
+    Tap(kList + "Level1");
+    Tap("Canvas/LevelList/Details/Playable/PlayButton");
+    EXPECT_EQ(GCC::sceneToLoad, GCC::Table_1);
+    ASSERT_NE(GCC::CurrentLevel, nullptr);
+    EXPECT_EQ(GCC::CurrentLevel->subLevelNo, 2);
+}
+
+TEST_F(LevelListMap, PlayWithNoLifeOpensTheEnergyPopupAndSpendsNoLife) {
+    GBM::Set_Int_PreferenceValue(GBM::LivesKey, 0);
+    OpenBreakfast();
+    GCC::sceneToLoad = "";
+    Tap("Canvas/LevelList/Details/Playable/PlayButton");
+    Seconds(1.2f);
+    EXPECT_TRUE(Shown("Canvas/LivesPopUp"));
+    EXPECT_FALSE(List()->IsOpen()) << "the list makes way for the popup";
+    EXPECT_EQ(GBM::Lives(), 0);
+    EXPECT_EQ(GCC::sceneToLoad, "");
+}
+
+// ---- the upgrade tabs ----
+
+struct PurchaseCase {
+    const char* name;
+    int coins;
+    int gems;
+    int crepeLevel;  // bought first, with coins given for it
+    bool offer;      // the pay-the-rest-in-gems offer (else the gem shop)
+    const char* gemsNeeded;
+    int coinsAfter;
+    int gemsAfter;
+    int levelAfter;
+};
+void PrintTo(const PurchaseCase& c, std::ostream* out) { *out << c.name; }
+
+class LevelListPurchase : public LevelListMap, public ::testing::WithParamInterface<PurchaseCase> {};
+
+TEST_P(LevelListPurchase, MissingCoinsArePaidInGemsOrTheGemShopOpens) {
+    const PurchaseCase& c = GetParam();
+    OpenBreakfast();
+    Tap("Canvas/LevelList/Panel/Tabs/IngredientsTab");
+    for (int bought = 0; bought < c.crepeLevel; ++bought) {
+        SetPurse(1000, 0);
+        Tap(kCrepe);
+        Tap(kUpgrade + "UpgradeButton");
+    }
+    SetPurse(c.coins, c.gems);
+    Tap(kCrepe);
+    Tap(kUpgrade + "UpgradeButton");
+    Seconds(0.6f);
+    EXPECT_EQ(Shown("Canvas/CoinsOffer/Panel"), c.offer);
+    EXPECT_EQ(Shown("Canvas/UpgradeGemOffer/Panel"), !c.offer);
+    if (c.offer) {
+        EXPECT_EQ(TextOf("Canvas/CoinsOffer/Panel/GemsText"), c.gemsNeeded);
+        Tap("Canvas/CoinsOffer/Panel/PayButton");
+        Seconds(0.6f);
+    }
+    EXPECT_EQ(GBM::SoftCurrencyCoins(), c.coinsAfter);
+    EXPECT_EQ(GBM::HardCurrencyGems(), c.gemsAfter);
+    auto* crepe = At(kCrepe)->GetComponent<ItemModification>();
+    crepe->RefreshItemCondition();
+    EXPECT_EQ(crepe->itemRefineNumber, c.levelAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LevelListPurchase,
+    ::testing::Values(PurchaseCase{"NinetyCoinsForAHundredSpendNoGem", 90, 3, 0, true, "0", 0, 3, 1},
+                      PurchaseCase{"ThirtyMissingCostOneGem", 70, 3, 0, true, "1", 0, 2, 1},
+                      PurchaseCase{"AHundredTwentyMissingWithFiveGemsOpensTheShop", 130, 5, 1, false, "", 130, 5, 1}),
+    [](const ::testing::TestParamInfo<PurchaseCase>& info) { return std::string(info.param.name); });
+
+TEST_F(LevelListMap, TheCrepePriceGoesThreeFourFiveThroughTheScreenAndAThirdUpgradeDoesNothing) {
+    SetPurse(1000, 0);
+    OpenBreakfast();
+    Tap("Canvas/LevelList/Panel/Tabs/IngredientsTab");
+    Tap(kCrepe);
+    EXPECT_EQ(TextOf("Canvas/LevelList/UpgradeDetails/Name"), "Crepe");
+    EXPECT_EQ(TextOf(kUpgrade + "Label"), "Price");
+    EXPECT_EQ(TextOf(kUpgrade + "Change/From"), "3");
+    EXPECT_EQ(TextOf(kUpgrade + "Change/To"), "4");
+    EXPECT_EQ(TextOf(kUpgrade + "Cost/Text"), "100");
+    Tap(kUpgrade + "UpgradeButton");
+    EXPECT_EQ(GBM::Rest1_Economy::PRICE_OF_REST1_CRAPE(), 4);
+    Tap(kCrepe);
+    EXPECT_EQ(TextOf(kUpgrade + "Change/From"), "4");
+    EXPECT_EQ(TextOf(kUpgrade + "Change/To"), "5");
+    EXPECT_TRUE(Shown(kCrepe + "/Dot2"));
+    Tap(kUpgrade + "UpgradeButton");
+    EXPECT_EQ(GBM::Rest1_Economy::PRICE_OF_REST1_CRAPE(), 5);
+    EXPECT_EQ(GBM::SoftCurrencyCoins(), 1000 - 100 - 250);
+    Tap(kCrepe);
+    EXPECT_FALSE(Shown(kUpgrade + "Change"));
+    EXPECT_EQ(TextOf(kUpgrade + "Final"), "5");
+    EXPECT_FALSE(Shown(kUpgrade + "UpgradeButton")) << "nothing left to buy";
+    List()->DoUpgradeKitchenUtensil();
+    EXPECT_EQ(GBM::Rest1_Economy::PRICE_OF_REST1_CRAPE(), 5);
+    EXPECT_EQ(GBM::SoftCurrencyCoins(), 650);
+}
+
+TEST_F(LevelListMap, ALockedItemSaysAtWhichLevelItUnlocks) {
+    OpenBreakfast();
+    Tap("Canvas/LevelList/Panel/Tabs/IngredientsTab");
+    Tap("Canvas/LevelList/Panel/Items1/Content/Restaurant1ChocolateModification");
+    EXPECT_TRUE(Shown("Canvas/LevelList/UpgradeDetails/Locked"));
+    EXPECT_FALSE(Shown("Canvas/LevelList/UpgradeDetails/Unlocked"));
+    EXPECT_EQ(TextOf("Canvas/LevelList/UpgradeDetails/Locked/Text"), "Unlock at level. 2");
+}
+
+TEST_F(LevelListMap, ATrialUpgradeShowsTrailAndReadsZeroAfterTheNextMapStart) {
+    OpenBreakfast();
+    Tap("Canvas/LevelList/Panel/Tabs/IngredientsTab");
+    Tap(kCrepe);
+    // No ad network is connected: the ad's reward is handed over as the ad
+    // service would hand it.
+    ASSERT_TRUE(List()->Shop().UpgradeTrailVersionOfKitchenUtensil());
+    GCC::currentActiveReward = RewardType::TrailItemUpgrade;
+    GCC::rewardSet = false;
+    GameEventController::InvokeGiveReward();
+    EXPECT_EQ(GBM::Rest1_Economy::PRICE_OF_REST1_CRAPE(), 4);
+    EXPECT_EQ(TextOf(kUpgrade + "UpgradeButton/Label"), "TRIAL");
+    EXPECT_FALSE(At(kUpgrade + "UpgradeButton")->GetComponent<engine::Button>()->interactable);
+
+    OpenMap();
+    auto* crepe = At(kCrepe)->GetComponent<ItemModification>();
+    crepe->RefreshItemCondition();
+    EXPECT_EQ(crepe->itemRefineNumber, 0);
+    EXPECT_EQ(GBM::Rest1_Economy::PRICE_OF_REST1_CRAPE(), 3);
+}
+
+TEST_F(LevelListMap, ATableStillLockedOpensNoListAndTheCloseButtonAndBackHideTheList) {
+    OpenMap();
+    // The town's closed-table dialogue answers a locked table; its list stays shut.
+    Tap("Canvas/Town/Streets/Table2");
+    Seconds(0.6f);
+    EXPECT_TRUE(Shown("Canvas/MapBackdrop/TableLocked"));
+    EXPECT_FALSE(List()->IsOpen());
+    world->KeyDown(engine::Key::Escape);
+    Seconds(0.6f);
+
+    Tap("Canvas/Town/Streets/Table1");
+    Seconds(0.6f);
+    Tap("Canvas/LevelList/Panel/CloseButton");
+    EXPECT_FALSE(List()->IsOpen());
+    Seconds(0.6f);
+    Tap("Canvas/Town/Streets/Table1");
+    Seconds(0.6f);
+    GCC::sceneToLoad = "";
+    world->KeyDown(engine::Key::Escape);
+    EXPECT_FALSE(List()->IsOpen());
+    EXPECT_EQ(GCC::sceneToLoad, "") << "Back closed the list, not the map";
+}
+
+}  // namespace
+}  // namespace startuptest
