@@ -52,8 +52,8 @@ void BuildGuidanceOverlay(SceneObject& root, GuidanceMachine& machine, const Gui
     SceneObject* hand = &Picture("Hand", overlay, Vec2{0.0f, 0.0f}, Vec2{150.0f, 120.0f}, "tutorial/hand")->Object();
     hand->SetActive(false);
 
-    // The intro popup sits in the wall's top left, clear of the customers and the buttons it explains.
-    SceneObject* intro = &Picture("IntroPopUp", overlay, Vec2{-470.0f, 250.0f}, Vec2{820.0f, 260.0f},
+    // The intro popup stands over the counter, clear of the orders, the patience bars and the kitchen.
+    SceneObject* intro = &Picture("IntroPopUp", overlay, Vec2{-80.0f, -10.0f}, Vec2{820.0f, 260.0f},
                                   "tutorial/info_panel")->Object();
     Picture("Icon", intro, Vec2{-320.0f, 20.0f}, Vec2{120.0f, 120.0f}, "tutorial/info_icon");
     engine::Text* title =

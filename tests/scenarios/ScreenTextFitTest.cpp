@@ -46,6 +46,8 @@ const Play kPlays[] = {
     {"side-target", "--level 3-2", "text_fit_side_target.scenario"},
     {"customers", "--level 3-1", "text_fit_customers.scenario"},
     {"win", "--autoplay --level 1-1", nullptr},
+    {"cupcake-tutorial", "--level 13-1", "text_fit_sweet_tutorials.scenario"},
+    {"candy-tutorial", "--level 14-1", "text_fit_sweet_tutorials.scenario"},
 };
 
 std::string Rect(const json& r) {
