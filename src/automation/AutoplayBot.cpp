@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "economy/GameBusinessModel.h"
@@ -16,6 +17,7 @@
 #include "kitchen/ReadyToServeItem.h"
 #include "kitchen/RedyMadeServeItemControler.h"
 #include "kitchen/RestaurantController.h"
+#include "kitchen/RestaurantTutorials.h"
 #include "kitchen/Stove.h"
 #include "kitchen/restaurants/breakfast/Restauarant1_WhiteCream.h"
 #include "kitchen/restaurants/breakfast/Restaurant1_Chocolate.h"
@@ -419,6 +421,20 @@ void AutoplayBot::Tick() {
         return;
     }
 
+    // On a guided level a new player taps what the highlight shows, and
+    // nothing while the guidance holds every tap.
+    if (const RestaurantTutorials* guide = RestaurantTutorials::instance; guide && world.TimeScale() > 0.0f) {
+        engine::Vec2 hole;
+        if (guide->HighlightShown(hole)) {
+            FollowHighlight(hole, now);
+            return;
+        }
+        if (guide->TapsHeld()) {
+            firstSeen_.clear();
+            return;
+        }
+    }
+
     KitchenView kitchen;
     if (world.TimeScale() <= 0.0f || !ReadKitchen(kitchen)) {
         firstSeen_.clear();
@@ -447,4 +463,21 @@ void AutoplayBot::Tick() {
     }
     // The same opportunity, if it stays, must be noticed again.
     firstSeen_.erase(best->key);
+}
+
+void AutoplayBot::FollowHighlight(engine::Vec2 hole, double now) {
+    // Keyed by where the hole is: a highlight that moves is a new thing to react to.
+    constexpr int kFollowHighlight = 100;
+    const Key key{kFollowHighlight, static_cast<uint32_t>(std::lround(hole.x + 10000.0f)),
+                  static_cast<uint32_t>(std::lround(hole.y + 10000.0f)), 0};
+    auto it = firstSeen_.find(key);
+    const double seen = it == firstSeen_.end() ? now : it->second;
+    firstSeen_.clear();
+    firstSeen_[key] = seen;
+    if (now + kEpsilon < lastTap_ + rate_.minimumGap || now + kEpsilon < seen + rate_.reaction) return;
+    engine::Engine::Current().TapAt(hole);
+    ++taps_;
+    lastTap_ = now;
+    lastAction_ = "follow the highlight";
+    firstSeen_.erase(key);
 }

@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "engine/core/Handle.h"
+#include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
 
 namespace engine {
@@ -65,6 +66,8 @@ private:
     using Key = std::tuple<int, uint32_t, uint32_t, int>;
 
     void Tap(engine::SceneObject* object, const std::string& action, double now);
+    // Taps the middle of the guidance's hole once it has been seen for the reaction time.
+    void FollowHighlight(engine::Vec2 hole, double now);
 
     TapRate rate_;
     // When each open opportunity was first seen.

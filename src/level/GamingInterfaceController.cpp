@@ -380,7 +380,7 @@ void GamingInterfaceController::GrantCakeToUser() {
 }
 
 void GamingInterfaceController::GrantSweetToUser() {
-    // The guidance's own candy button comes back with the guidance.
+    if (RestaurantTutorials::instance) RestaurantTutorials::instance->CandyButtonUsed();
     RestaurantTutorials::Stop();
     if (CandiesOwned() < 1) return;
     if (UserController::instance) UserController::instance->CheckAndAssignCandiesToCustomers();

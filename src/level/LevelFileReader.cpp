@@ -1,5 +1,6 @@
 #include "level/LevelFileReader.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -12,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "level/GuidedLevelCheck.h"
 #include "model/ServeItemCatalog.h"
 
 namespace {
@@ -179,7 +181,7 @@ public:
             Error("", "the file must hold one object with tableNo and levels, not " + Kind(root));
             return nullptr;
         }
-        CheckKeys(root, "", {"tableNo", "levels"});
+        CheckKeys(root, "", {"tableNo", "levels", "aListOfTutGameLevel"});
 
         std::optional<int> table = Int(root, "", "tableNo", true, 0);
         if (table && !catalog.HasTable(*table)) {
@@ -197,6 +199,7 @@ public:
             }
             CheckBlocksOfFive(list->size());
         }
+        ReadGuidedLevels(root, *levels);
         if (errorCount > 0) return nullptr;
         return levels;
     }
@@ -217,6 +220,37 @@ private:
                             std::to_string(count));
     }
     static constexpr std::size_t kLevelBlock = 5;
+
+    // The levels whose first play is guided: whole numbers, checked against
+    // what the table's guidance teaches once the levels are read.
+    void ReadGuidedLevels(const json& root, RestLevels& levels) {
+        const json* list = Field(root, "aListOfTutGameLevel");
+        if (list == nullptr) return;
+        if (!list->is_array()) {
+            Error("aListOfTutGameLevel", "must be a list of level numbers, not " + Kind(*list));
+            return;
+        }
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            const json& entry = (*list)[i];
+            if (!entry.is_number_integer()) {
+                Error(Index("aListOfTutGameLevel", i), "must be a whole number, not " + Kind(entry));
+                return;
+            }
+            const std::int64_t levelNo = entry.is_number_unsigned()
+                                             ? static_cast<std::int64_t>(std::min<std::uint64_t>(
+                                                   entry.get<std::uint64_t>(), std::numeric_limits<std::int32_t>::max()))
+                                             : entry.get<std::int64_t>();
+            if (levelNo < 1 || levelNo > std::numeric_limits<std::int32_t>::max()) {
+                Error(Index("aListOfTutGameLevel", i), "must be a level number from 1");
+                return;
+            }
+            levels.aListOfTutGameLevel.push_back(static_cast<int>(levelNo));
+        }
+        if (errorCount > 0 || !tableKnown) return;
+        const std::size_t before = issues.size();
+        CheckGuidedLevels(levels, tableNo, file, "aListOfTutGameLevel", issues);
+        errorCount += issues.size() - before;
+    }
 
     Level ReadLevel(const json& node, const std::string& path, std::size_t levelIndex) {
         Level level;

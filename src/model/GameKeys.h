@@ -40,6 +40,9 @@ struct GameKeys {
     static inline const std::string GemsInPiggyBankCons = "GemsInPiggyBankCons";
     static inline const std::string DataLoadedToServerOnce = "DataLoadedToServerOnce";
     static inline const std::string TutorialPlay = "TutorialPlayed";
+    // The cupcake and candy tutorials were shown (progress store, 1 once shown).
+    static inline const std::string CupCakesTutorialPlayed = "CupCakesTutorialPlayed";
+    static inline const std::string CandiesTutorialPlayed = "CandiesTutorialPlayed";
     // Composed-key parts that have no constant of their own elsewhere.
     static inline const std::string KeyBoxOpenedConst = "IsKeyBoxOpened";
     static inline const std::string GiftRewardConst = "GiftReward";

@@ -8,14 +8,26 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Log.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "level/GamingInterfaceController.h"
 #include "level/LevelLibrary.h"
 #include "level/UserController.h"
+#include "kitchen/ReadyToServeItemMaker.h"
+#include "kitchen/restaurants/breakfast/Restaurant1CrapePlate.h"
+#include "kitchen/restaurants/breakfast/Restaurant1_Chocolate.h"
+#include "kitchen/restaurants/breakfast/Restaurant1_Crape.h"
+#include "kitchen/restaurants/breakfast/Restaurant1_DrinkMaker.h"
+#include "kitchen/restaurants/breakfast/Restauarant1_WhiteCream.h"
+#include "kitchen/restaurants/breakfast/Restuarant1_Blueberries.h"
+#include "kitchen/restaurants/breakfast/Restuarant1_CrapeStove.h"
+#include "kitchen/restaurants/breakfast/Restuarant1_Strawberry.h"
 #include "scenes/BreakfastKitchen.h"
 #include "scenes/CustomerCounter.h"
+#include "scenes/GuidanceOverlay.h"
 #include "scenes/LevelHud.h"
 #include "scenes/PersistentManagers.h"
+#include "tutorials/Restaurant1Guidness.h"
 
 namespace {
 
@@ -36,6 +48,31 @@ void Block(engine::SceneObject* parent, const std::string& name, engine::Vec2 po
     object->localPosition = position;
     object->size = size;
     object->AddComponent<engine::Image>()->color = engine::Color::FromHex(color);
+}
+
+// The guidance draws over the kitchen and the head-up display and under the
+// popups. Its tutorial objects, by the indices of the breakfast guidance.
+void BuildBreakfastGuidance(engine::SceneObject& canvas, GamingInterfaceController& controller,
+                            const BreakfastKitchen& kitchen) {
+    engine::SceneObject* root = engine::Engine::Current().CreateObject("Guidance", &canvas);
+    auto* guidance = root->AddComponent<Restaurant1Guidness>();
+    GuidanceOverlaySetup setup;
+    auto image = [](const ClickItem* item) { return item ? item->thisItemImage.Get() : nullptr; };
+    setup.tutorialObjects = {
+        image(kitchen.crapeSource),
+        kitchen.toasters.empty() ? nullptr : kitchen.toasters.front()->ovenViewImage.Get(),
+        kitchen.crapePlates.empty() ? nullptr : image(kitchen.crapePlates.front()),
+        image(kitchen.chocolate),
+        image(kitchen.strawberry),
+        image(kitchen.whiteCream),
+        image(kitchen.blueberries),
+        kitchen.coffeeMachines.empty() ? nullptr : image(kitchen.coffeeMachines.front()),
+    };
+    setup.cakeButton = controller.cakeButton.Get();
+    setup.candyButton = controller.sweetBtn.Get();
+    if (const RestLevels* levels = LevelLibrary::Instance().Levels(kSceneName)) setup.guidedLevels = levels->aListOfTutGameLevel;
+    BuildGuidanceOverlay(*root, *guidance, setup);
+    if (engine::SceneObject* popups = canvas.Find("PopUpBackdrop")) root->SetSiblingIndex(popups->SiblingIndex());
 }
 
 }  // namespace
@@ -75,10 +112,11 @@ void BuildBreakFastResScene(engine::Scene& scene) {
     // The combo meter stands on the counter, in front of it.
     if (engine::SceneObject* meter = customers ? customers->Object().Find("ComboMeter") : nullptr)
         meter->SetParent(counter, true);
-    BuildBreakfastKitchen(*canvas, customers);
+    const BreakfastKitchen kitchen = BuildBreakfastKitchen(*canvas, customers);
 
     // The head-up display and the popups stay on top of the restaurant.
     for (engine::SceneObject* object : hudObjects) object->SetAsLastSibling();
+    BuildBreakfastGuidance(*canvas, *controller, kitchen);
 }
 
 void RegisterBreakFastResScene(engine::Engine& world) { world.RegisterScene(kSceneName, BuildBreakFastResScene); }

@@ -108,8 +108,8 @@ protected:
 TEST_P(AutoplayBotStuckTest, ThrowsAwayPlatesNobodyWantsByAMultiTapUnlessTrashIsWatched) {
     const StuckCase c = GetParam();
     GameBusinessModel::DiscardModeValue(c.discardTaps);
-    // Level 6: the first with strawberries on the counter.
-    const SubLevels level = BreakfastLevel(90.0f, 1, {{"crape"}}, c.sideTarget, 6);
+    // Level 7: strawberries on the counter (from level 6), and its first play is not guided.
+    const SubLevels level = BreakfastLevel(90.0f, 1, {{"crape"}}, c.sideTarget, 7);
     Start(level);
     PutStrawberryCrepeOnAPlate();
     PutStrawberryCrepeOnAPlate();

@@ -113,7 +113,6 @@ protected:
         GameEventController::ClearAllSubscriptions();
         GameConstentController::ResetForTests();
         GameBoosterController::ResetActiveBooster();
-        UserTutorialLink::ResetForTests();
     }
 
     // Plays `chosen` with the customer counter built from `setup`.

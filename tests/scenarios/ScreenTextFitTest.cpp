@@ -47,6 +47,8 @@ const Play kPlays[] = {
     {"customers", "--level 3-1", "text_fit_customers.scenario"},
     {"win", "--autoplay --level 1-1", nullptr},
     {"daily", "", "text_fit_daily.scenario"},
+    {"cupcake-tutorial", "--level 13-1", "text_fit_sweet_tutorials.scenario"},
+    {"candy-tutorial", "--level 14-1", "text_fit_sweet_tutorials.scenario"},
 };
 
 std::string Rect(const json& r) {

@@ -76,7 +76,7 @@ TEST_F(LevelHudRender, EveryStageDrawsFromRealSprites) {
     level.levelTime = 20.0f;
     level.coins = 40;
     level.sideTarget = 3;
-    level.levelNo = 2;
+    level.levelNo = 3;  // a level whose first play is not guided, so nothing dims the wall
     level.subLevelNo = 1;
     level.tableNo = 1;
     level.customerDataList.resize(4);

@@ -42,7 +42,6 @@ inline void ResetGameWorld() {
     GameConstentController::ResetForTests();
     AdsManager::ResetForTests();
     GameBoosterController::ResetForTests();
-    UserTutorialLink::ResetForTests();
     GamingInterfaceController::afterGameStop = false;
     GamingInterfaceController::afterStageFialed = false;
     GamingInterfaceController::afterStagCompletes = false;
