@@ -25,6 +25,8 @@ public:
     // A kitchen item was upgraded: event "ItemUpgrade", parameter
     // "Table_" + tableNo (from 1) = itemName + "_UpgradeNo_" + upgradeNo.
     static void ItemUpgrade(int tableNo, const std::string& itemName, int upgradeNo);
+    // An event without parameters ("Gem_Shop_Open").
+    static void Event(const std::string& name) { Send({name, {}}); }
 
 private:
     static void Send(const AnalyticsEvent& event);

@@ -31,6 +31,9 @@
 #include "level/UserTutorialLink.h"
 #include "persistence/GameProgressSavor.h"
 #include "persistence/GetSaveOldProgress.h"
+#include "events/PurchaseGrantEvent.h"
+#include "store/GamePurchaser.h"
+#include "store/TestStoreSettings.h"
 #include "ui/MainMenu.h"
 
 namespace testsupport {
@@ -46,6 +49,10 @@ inline void ResetGameWorld() {
     GamingInterfaceController::afterStageFialed = false;
     GamingInterfaceController::afterStagCompletes = false;
     MainMenu::isDebugBuild = false;
+    PurchaseGrantEvent::Reset();
+    GamePurchaser::m_StoreController = GamePurchaser::m_StoreExtensionProvider = nullptr;
+    GamePurchaser::afterGrantSavedForTests = nullptr;
+    TestStoreSettings::commandLine = nullptr;
 }
 
 // The managers and scene components that keep a static `instance`; each
@@ -74,6 +81,7 @@ inline std::vector<std::string> InstancesLeft() {
     check(GameBusinessModel::instance, "GameBusinessModel");
     check(GameBoosterUserInterFaceController::instance, "GameBoosterUserInterFaceController");
     check(GameBoosterController::instance, "GameBoosterController");
+    check(GamePurchaser::Instance, "GamePurchaser");
     return left;
 }
 

@@ -1,0 +1,187 @@
+// The shop screen over another scene: its pages, the cards popping in with
+// the tabs held until the last, closing once, boosters for gems and the
+// booster locks by first-map progress.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "boosters/GameBoosterController.h"
+#include "economy/GameConstentController.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "model/GameKeys.h"
+#include "events/GameEventController.h"
+#include "scenes/GameShopScene.h"
+#include "store/GameShopBoosterUI.h"
+#include "store/ShopUIManager.h"
+#include "store/StoreFixture.h"
+#include "support/CaseName.h"
+
+namespace storetest {
+namespace {
+
+using GCC = GameConstentController;
+
+class ShopScreenTest : public StoreTest {
+protected:
+    void SetUp() override {
+        StoreTest::SetUp();
+        RegisterGameShopScene(*world);
+    }
+
+    void OpenShop(bool boosters) {
+        ASSERT_TRUE(GCC::LoadShop(boosters));
+        Frames(2);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) world->Step(1.0f / 60.0f);
+    }
+    void Seconds(float s) { Frames(static_cast<int>(s * 60.0f + 0.5f)); }
+    engine::SceneObject* At(const std::string& path) const { return world->Find("Canvas/Shop/" + path); }
+    engine::Button* ButtonAt(const std::string& path) const {
+        engine::SceneObject* object = At(path);
+        return object ? object->GetComponent<engine::Button>() : nullptr;
+    }
+    ShopUIManager* Shop() const {
+        engine::SceneObject* object = world->Find("Canvas/Shop");
+        return object ? object->GetComponent<ShopUIManager>() : nullptr;
+    }
+};
+
+struct CloseCounter : GameEventOwner {
+    int closes = 0;
+    void Count() { ++closes; }
+};
+
+TEST_F(ShopScreenTest, PressingCloseTwiceClosesOnce0_3SecondsAfterTheFirstPress) {
+    OpenShop(false);
+    Seconds(1.5f);  // every card in
+    CloseCounter counter;
+    GameEventController::shopCloseEvent.Subscribe(&counter, &CloseCounter::Count);
+    engine::Button* close = ButtonAt("CloseButton");
+    ASSERT_NE(close, nullptr);
+    ASSERT_TRUE(close->interactable);
+    Shop()->CloseShop();
+    Shop()->CloseShop();
+    Seconds(0.2f);
+    EXPECT_EQ(counter.closes, 0);
+    EXPECT_TRUE(GCC::isShopOpened);
+    Seconds(0.2f);
+    EXPECT_EQ(counter.closes, 1);
+    EXPECT_FALSE(GCC::isShopOpened);
+    EXPECT_EQ(world->Find("Canvas/Shop"), nullptr) << "the shop scene is still loaded";
+    Seconds(1.0f);
+    EXPECT_EQ(counter.closes, 1);
+    // And it opens again.
+    OpenShop(false);
+    EXPECT_NE(Shop(), nullptr);
+}
+
+TEST_F(ShopScreenTest, TabsAndCloseWaitForTheLastCardOfThePage) {
+    OpenShop(false);
+    engine::Button* boosters = ButtonAt("Tabs/Boosters");
+    engine::Button* close = ButtonAt("CloseButton");
+    ASSERT_NE(boosters, nullptr);
+    Frames(3);
+    EXPECT_FALSE(boosters->interactable);
+    EXPECT_FALSE(close->interactable);
+    Seconds(1.0f);
+    EXPECT_TRUE(boosters->interactable);
+    EXPECT_TRUE(close->interactable);
+    EXPECT_FALSE(ButtonAt("Tabs/Recommended")->interactable) << "the page shown has its own tab off";
+
+    Shop()->SelectBooster();
+    Frames(3);
+    EXPECT_FALSE(close->interactable);
+    EXPECT_TRUE(At("Pages/Boosters")->ActiveSelf());
+    Seconds(1.5f);
+    EXPECT_FALSE(At("Pages/Recommended")->ActiveSelf());
+    EXPECT_TRUE(close->interactable);
+    EXPECT_TRUE(ButtonAt("Tabs/Recommended")->interactable);
+    EXPECT_FALSE(ButtonAt("Tabs/Boosters")->interactable);
+}
+
+TEST_F(ShopScreenTest, TheBoosterFlagOpensTheBoosterPage) {
+    OpenShop(true);
+    Seconds(1.5f);
+    EXPECT_TRUE(At("Pages/Boosters")->ActiveSelf());
+    EXPECT_FALSE(At("Pages/Recommended")->ActiveSelf());
+}
+
+TEST_F(ShopScreenTest, BoostersForGemsThreeAtATimeOrTheGemPageWhenShort) {
+    OpenShop(true);
+    Seconds(1.5f);
+    ShopUIManager* shop = Shop();
+    const int price = shop->boostPriceList[8];
+    GameBusinessModel::HardCurrencyGems(price - GameBusinessModel::HardCurrencyGems());
+    const int candies = GameBoosterController::AmountOfCandiesGolyAvilable();
+    const int instantCooks = GameBoosterController::AmountOfRepidCOok();
+    shop->BuyBoost(8);
+    EXPECT_EQ(GameBoosterController::AmountOfCandiesGolyAvilable(), candies + 3);
+    EXPECT_EQ(GameBusinessModel::HardCurrencyGems(), 0);
+    EXPECT_EQ(shop->boostValues[8]->text, std::to_string(candies + 3));
+
+    shop->BuyBoost(2);
+    EXPECT_EQ(GameBoosterController::AmountOfRepidCOok(), instantCooks);
+    Seconds(1.5f);
+    EXPECT_TRUE(At("Pages/Recommended")->ActiveSelf()) << "short of gems: the page that sells them";
+}
+
+TEST_F(ShopScreenTest, WithAdsRemovedTheAdRemovalCardIsGone) {
+    GameBusinessModel::RemoveAds(true);
+    OpenShop(false);
+    Shop()->MorePanel();
+    Seconds(2.0f);
+    EXPECT_FALSE(At("Pages/More/Content/RemoveAds")->ActiveSelf());
+    EXPECT_TRUE(At("Pages/More/Content/OfferOne")->ActiveSelf());
+}
+
+struct LockCase {
+    const char* name;
+    int progress;
+    std::array<bool, 7> unlocked;  // auto serve, combo, instant cook, no burn, double coins, candies, cake
+};
+void PrintTo(const LockCase& c, std::ostream* os) { *os << c.name; }
+
+class ShopLockTest : public ShopScreenTest, public ::testing::WithParamInterface<LockCase> {};
+
+TEST_P(ShopLockTest, CardsUnlockByFirstMapProgress) {
+    const LockCase& c = GetParam();
+    GameBusinessModel::Set_Int_PreferenceValue(GCC::MapLevelKey(GCC::mapOneName), c.progress);
+    OpenShop(true);
+    auto* locks = world->Find("Canvas/Shop")->GetComponent<GameShopBoosterUI>();
+    ASSERT_NE(locks, nullptr);
+    for (int card = 0; card < GameShopBoosterUI::kCards; ++card) {
+        EXPECT_EQ(locks->IsUnlocked(card), c.unlocked[card]) << "card " << card;
+        if (locks->lockDataOfBooster[card]) {
+            EXPECT_EQ(locks->lockDataOfBooster[card]->ActiveSelf(), !c.unlocked[card]) << "card " << card;
+        }
+        if (locks->boosterButton[card]) {
+            EXPECT_EQ(locks->boosterButton[card]->interactable, c.unlocked[card]) << "card " << card;
+        }
+    }
+}
+
+const LockCase kLockCases[] = {
+    {"NewPlayer", 1, {false, false, false, false, false, false, false}},
+    {"Level13OpensTheCakeNotTheCandies", 13, {false, false, false, true, false, false, true}},
+    {"Level27", 27, {false, false, true, true, false, true, true}},
+    {"Level41OpensAll", 41, {true, true, true, true, true, true, true}},
+};
+INSTANTIATE_TEST_SUITE_P(Progress, ShopLockTest, ::testing::ValuesIn(kLockCases),
+                         [](const auto& info) { return testsupport::CaseName(info.param.name); });
+
+TEST(ShopLockTextTest, TheCakeAndCandyCardsNameTheirOwnUnlockLevels) {
+    const auto& levels = GameShopBoosterUI::UnlockLevels();
+    const auto& texts = GameShopBoosterUI::LockMessages();
+    for (int card = 0; card < GameShopBoosterUI::kCards; ++card) {
+        if (card == 5 || card == 6) {
+            EXPECT_NE(texts[card].find("level " + std::to_string(levels[card]) + " "), std::string::npos) << texts[card];
+        }
+    }
+    EXPECT_EQ(levels[5], GameKeys::levelToUnlockCandiSweet);
+    EXPECT_EQ(levels[6], GameKeys::levelToUnlockCake);
+}
+
+}  // namespace
+}  // namespace storetest
