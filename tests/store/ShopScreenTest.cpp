@@ -5,7 +5,10 @@
 
 #include <string>
 
+#include "ads/AdNetwork.h"
+#include "ads/AdsManager.h"
 #include "boosters/GameBoosterController.h"
+#include "engine/platform/Reachability.h"
 #include "economy/GameConstentController.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -134,6 +137,58 @@ TEST_F(ShopScreenTest, WithAdsRemovedTheAdRemovalCardIsGone) {
     Seconds(2.0f);
     EXPECT_FALSE(At("Pages/More/Content/RemoveAds")->ActiveSelf());
     EXPECT_TRUE(At("Pages/More/Content/OfferOne")->ActiveSelf());
+}
+
+// A rewarded ad always loaded; the test pays as a player who watched it.
+class ReadyRewardedNetwork : public AdNetwork {
+public:
+    int shown = 0;
+    void Initialize(const AdUnitIds&, AdsType) override {}
+    bool IsRewardedReady(AdsType) const override { return true; }
+    void LoadRewarded(AdsType) override {}
+    bool ShowRewarded(AdsType) override { return ++shown > 0; }
+    bool IsInterstitialLoaded(AdsType) const override { return false; }
+    void LoadInterstitial(AdsType) override {}
+    bool ShowInterstitial(AdsType) override { return false; }
+};
+
+TEST_F(ShopScreenTest, WithoutARewardedAdTheFreeGemsCardIsHidden) {
+    OpenShop(false);
+    Shop()->MorePanel();
+    Seconds(2.0f);
+    EXPECT_FALSE(At("Pages/More/Content/FreeGemsHolder")->ActiveSelf());
+}
+
+TEST_F(ShopScreenTest, FreeGemsAreSubscribedOncePerShopAndPaidOnce) {
+    engine::Reachability::Set(engine::Reachability::ViaLocalArea);
+    auto network = std::make_unique<ReadyRewardedNetwork>();
+    ReadyRewardedNetwork* ads = network.get();
+    AdsManager::UseNetwork(std::move(network));
+    AdsManager::Instance();
+    OpenShop(false);
+    Shop()->MorePanel();
+    Seconds(2.0f);
+    ASSERT_TRUE(At("Pages/More/Content/FreeGemsHolder")->ActiveSelf());
+    const std::size_t before = GameEventController::giveRewrd.SubscriberCount();
+    for (int press = 0; press < 3; ++press) Shop()->CallForFreeGemsReward();
+    EXPECT_EQ(ads->shown, 3);
+    EXPECT_EQ(GameEventController::giveRewrd.SubscriberCount(), before + 1);
+
+    const int gems = GameBusinessModel::HardCurrencyGems();
+    AdsManager::PostRewardEarned();
+    Frames(2);
+    const int paid = GameBusinessModel::HardCurrencyGems() - gems;
+    EXPECT_GE(paid, 5);
+    EXPECT_LE(paid, 10);
+    EXPECT_EQ(GameEventController::giveRewrd.SubscriberCount(), before);
+
+    // A new press after the payout subscribes again, and the shop takes it away with it.
+    Shop()->CallForFreeGemsReward();
+    EXPECT_EQ(GameEventController::giveRewrd.SubscriberCount(), before + 1);
+    Shop()->CloseShop();
+    Seconds(1.0f);
+    EXPECT_EQ(GameEventController::giveRewrd.SubscriberCount(), before);
+    AdsManager::UseNetwork(nullptr);
 }
 
 struct LockCase {
