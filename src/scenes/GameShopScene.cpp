@@ -41,8 +41,9 @@ struct ShopParts {
 };
 
 // A card that sells one product: its picture, name and a price button.
-SceneObject* BuyCard(SceneObject* page, const std::string& name, Vec2 at, const std::string& sprite,
-                     const std::string& title, P purchase, const ShopParts& parts, bool offer = false) {
+SceneObject* BuyCard(SceneObject* page, const std::string& name, Vec2 at, const std::string& sprite, P purchase,
+                     const ShopParts& parts, bool offer = false) {
+    const std::string title = ProductCatalog::DisplayPhrase(purchase);
     SceneObject* card = &Picture(name, page, at, kCard, offer ? "shop/card_offer" : "shop/card")->Object();
     engine::Image* picture = Picture("Picture", card, Vec2{0.0f, 55.0f}, Vec2{200.0f, 150.0f}, sprite);
     Dark(PhraseLabel("Name", card, Vec2{0.0f, -50.0f}, Vec2{330.0f, 70.0f}, title, 34.0f, true));
@@ -213,24 +214,23 @@ void BuildGameShopScene(engine::Scene&) {
     struct CardSpec {
         const char* name;
         const char* sprite;
-        const char* title;
         P purchase;
         bool offer;
     };
     const CardSpec recommendedCards[] = {
-        {"Gems100", "shop/gems_1", "100 gems", P::Buy100Gems, false},
-        {"Gems650", "shop/gems_2", "650 gems", P::Buy650Gems, false},
-        {"Gems1300", "shop/gems_3", "1300 gems", P::Buy1300Gems, false},
-        {"Gems3400", "shop/gems_4", "3400 gems", P::Buy3400Gems, false},
-        {"StarterPack", "shop/pack_small", "Starter pack", P::BuyStarterPack, true},
-        {"ApprenticePack", "shop/pack_small", "Apprentice pack", P::BuyApprenticePack, true},
-        {"SpicyPack", "shop/pack_large", "Spicy pack", P::BuySpicyPack, true},
-        {"Energy60", "shop/energy", "60 min of energy", P::Buy60MinEnergy, false},
+        {"Gems100", "shop/gems_1", P::Buy100Gems, false},
+        {"Gems650", "shop/gems_2", P::Buy650Gems, false},
+        {"Gems1300", "shop/gems_3", P::Buy1300Gems, false},
+        {"Gems3400", "shop/gems_4", P::Buy3400Gems, false},
+        {"StarterPack", "shop/pack_small", P::BuyStarterPack, true},
+        {"ApprenticePack", "shop/pack_small", P::BuyApprenticePack, true},
+        {"SpicyPack", "shop/pack_large", P::BuySpicyPack, true},
+        {"Energy60", "shop/energy", P::Buy60MinEnergy, false},
     };
     for (int i = 0; i < 8; ++i) {
         const CardSpec& c = recommendedCards[i];
         manager->listRecommendedPanelPacks.push_back(
-            BuyCard(recommended, c.name, Vec2{xs[i % 4], i < 4 ? 185.0f : -165.0f}, c.sprite, c.title, c.purchase, parts, c.offer));
+            BuyCard(recommended, c.name, Vec2{xs[i % 4], i < 4 ? 185.0f : -165.0f}, c.sprite, c.purchase, parts, c.offer));
     }
 
     BuildBoosterPage(boosters, *manager, *locks);
@@ -241,17 +241,17 @@ void BuildGameShopScene(engine::Scene&) {
     scroll->vertical = false;
     more->AddComponent<engine::Image>()->color = engine::Color{1.0f, 1.0f, 1.0f, 0.0f};
     const CardSpec moreCards[] = {
-        {"RemoveAds", "shop/no_ads", "No ads", P::BuyRemoveAds, true},
-        {"NoAdsPlusOffer", "shop/no_ads_offer", "No ads and more", P::BuyNoAdsPlusOffer, true},
-        {"OfferOne", "shop/offer", "Special offer", P::BuySpecialOfferOne, true},
-        {"OfferTwo", "shop/offer", "Big offer", P::BuySpecialOfferTwo, true},
-        {"Special320", "shop/gems_2", "320 gems", P::BuySpecial320Gems, false},
-        {"Special680", "shop/gems_3", "680 gems", P::BuySpecial680Gems, false},
-        {"SavoryPack", "shop/pack_large", "Savory pack", P::BuySavoryPack, true},
-        {"HeadChefPack", "shop/pack_large", "Head chef pack", P::BuyHeadChefPack, true},
-        {"JumboPack", "shop/pack_large", "Jumbo pack", P::BuyJumboPack, true},
-        {"Gems7000", "shop/gems_4", "7000 gems", P::Buy7000Gems, false},
-        {"Gems15000", "shop/gems_4", "15000 gems", P::Buy15000Gems, false},
+        {"RemoveAds", "shop/no_ads", P::BuyRemoveAds, true},
+        {"NoAdsPlusOffer", "shop/no_ads_offer", P::BuyNoAdsPlusOffer, true},
+        {"OfferOne", "shop/offer", P::BuySpecialOfferOne, true},
+        {"OfferTwo", "shop/offer", P::BuySpecialOfferTwo, true},
+        {"Special320", "shop/gems_2", P::BuySpecial320Gems, false},
+        {"Special680", "shop/gems_3", P::BuySpecial680Gems, false},
+        {"SavoryPack", "shop/pack_large", P::BuySavoryPack, true},
+        {"HeadChefPack", "shop/pack_large", P::BuyHeadChefPack, true},
+        {"JumboPack", "shop/pack_large", P::BuyJumboPack, true},
+        {"Gems7000", "shop/gems_4", P::Buy7000Gems, false},
+        {"Gems15000", "shop/gems_4", P::Buy15000Gems, false},
     };
     constexpr int kMoreCards = static_cast<int>(std::size(moreCards)) + 1;
     constexpr int kColumns = (kMoreCards + 1) / 2;
@@ -261,7 +261,7 @@ void BuildGameShopScene(engine::Scene&) {
     for (int i = 0; i < kMoreCards - 1; ++i) {
         const CardSpec& c = moreCards[i];
         SceneObject* card = BuyCard(content, c.name, Vec2{left + 400.0f * static_cast<float>(i / 2), i % 2 == 0 ? 185.0f : -165.0f},
-                                    c.sprite, c.title, c.purchase, parts, c.offer);
+                                    c.sprite, c.purchase, parts, c.offer);
         manager->listMorePanelPacks.push_back(card);
         if (c.purchase == P::BuyRemoveAds) manager->removeAdPanelInMore = card;
     }

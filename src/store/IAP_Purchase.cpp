@@ -35,7 +35,18 @@ const char* const kNames[ProductCatalog::kCount] = {
     "Buy7000Gems",       "Buy15000Gems",      "Buy60MinEnergy",     "BuySpecial320Gems",  "BuySpecial680Gems",
     "BuyRemoveAds",      "BuySpecialOfferOne", "BuySpecialOfferTwo", "BuyNoAdsPlusOffer", "BuyPiggyBank",
 };
+const char* const kPhrases[ProductCatalog::kCount] = {
+    "Starter pack", "Apprentice pack", "Spicy pack",    "Savory pack",     "Head chef pack",  "Jumbo pack",
+    "100 gems",     "650 gems",        "1300 gems",     "3400 gems",       "7000 gems",       "15000 gems",
+    "60 min of energy", "320 gems",    "680 gems",      "No ads",          "Special offer",   "Big offer",
+    "No ads and more",  "Piggy bank",
+};
 }  // namespace
+
+const char* ProductCatalog::DisplayPhrase(IAP_Purchase purchase) {
+    const int value = static_cast<int>(purchase);
+    return value >= 0 && value < kCount ? kPhrases[value] : "";
+}
 
 const std::array<CatalogProduct, ProductCatalog::kCount>& ProductCatalog::RegistrationOrder() { return kOrder; }
 

@@ -48,4 +48,6 @@ public:
     static bool IsConsumable(const std::string& productId);
     // "BuyStarterPack" and so on (log lines, the journal).
     static const char* Name(IAP_Purchase purchase);
+    // The phrase that names the product to the player ("650 gems", "Starter pack").
+    static const char* DisplayPhrase(IAP_Purchase purchase);
 };

@@ -1,14 +1,19 @@
 #include "store/TestStorePanel.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/platform/Localisation.h"
 #include "engine/ui/Text.h"
 #include "motion/PopUpMotion.h"
+#include "store/IAP_Purchase.h"
 
 void TestStorePanel::Ask(const std::string& productId, const std::string& price, std::function<void()> buy,
                          std::function<void()> cancel) {
     buy_ = std::move(buy);
     cancel_ = std::move(cancel);
-    if (productText) productText->SetText(productId);
+    if (productText) {
+        const auto purchase = ProductCatalog::PurchaseOf(productId);
+        productText->SetText(purchase ? engine::Localisation::Translate(ProductCatalog::DisplayPhrase(*purchase)) : productId);
+    }
     if (priceText) priceText->SetText(price);
     if (panel) PopUpMotion::Open(panel.Get(), PopUpMotion::Options{}.WithParent());
 }

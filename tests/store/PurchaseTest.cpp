@@ -8,10 +8,12 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "boosters/GameBoosterController.h"
+#include "energy/GameLivesController.h"
 #include "economy/GameBusinessModel.h"
 #include "engine/platform/Localisation.h"
 #include "engine/ui/Text.h"
@@ -280,6 +282,47 @@ TEST_F(StoreTest, ADamagedJournalIsKeptAsideAndTheProgressStillPreventsASecondGr
     for (const auto& file : std::filesystem::directory_iterator(folder.Path()))
         keptAside = keptAside || file.path().filename().string().starts_with("purchase-journal.json.damaged");
     EXPECT_TRUE(keptAside);
+}
+
+}  // namespace
+}  // namespace storetest
+
+namespace storetest {
+namespace {
+
+TEST_F(StoreTest, AnHourOfEnergyTurnsUnlimitedEnergyOnAndTheOfferAddsItsBoosters) {
+    world->CreateObject("GameLivesController")->AddComponent<GameLivesController>();
+    world->Step(0.0f);
+    world->Step(0.0f);
+    ASSERT_FALSE(GameBusinessModel::InfiniteEnergyActivated());
+    Buy(P::Buy60MinEnergy);
+    EXPECT_TRUE(GameBusinessModel::InfiniteEnergyActivated());
+    EXPECT_EQ(PurchaseGrantEvent::lastGrant.energyMinutes, 60);
+
+    const std::array<int, 8> before = Boosters();
+    Buy(P::BuySpecialOfferOne);
+    EXPECT_EQ(Gems(), 100);
+    EXPECT_EQ(PurchaseGrantEvent::lastGrant.energyMinutes, 60);
+    const std::array<int, 8> after = Boosters();
+    // auto serve, instant cook, double coins, combo, no burn, more customers, extra time, second chance
+    const std::array<int, 8> added{1, 0, 1, 0, 1, 1, 1, 0};
+    for (std::size_t slot = 0; slot < added.size(); ++slot) EXPECT_EQ(after[slot] - before[slot], added[slot]) << slot;
+}
+
+TEST_F(StoreTest, TheGrantEventSaysWhatOneTransactionGaveOnce) {
+    struct Listener : GameEventOwner {
+        std::vector<PurchaseGrant> grants;
+        void Heard() { grants.push_back(PurchaseGrantEvent::lastGrant); }
+    } listener;
+    PurchaseGrantEvent::purchaseGranted.Subscribe(&listener, &Listener::Heard);
+    Buy(P::BuyStarterPack);
+    ASSERT_EQ(listener.grants.size(), 1u);
+    EXPECT_EQ(listener.grants[0].productId, GameKeys::GameBeaginerPckId);
+    EXPECT_EQ(listener.grants[0].gems, 100);
+    EXPECT_TRUE(listener.grants[0].adsRemoved);
+    EXPECT_FALSE(listener.grants[0].transactionId.empty());
+    Restart();
+    EXPECT_EQ(listener.grants.size(), 1u);
 }
 
 }  // namespace

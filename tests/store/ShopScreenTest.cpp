@@ -240,3 +240,40 @@ TEST(ShopLockTextTest, TheCakeAndCandyCardsNameTheirOwnUnlockLevels) {
 
 }  // namespace
 }  // namespace storetest
+
+namespace storetest {
+namespace {
+
+// The test store's own panel in the app's persistent managers: it names the
+// product in the player's language, and Buy takes the purchase.
+TEST_F(ShopScreenTest, TheTestStorePanelAsksAndItsButtonsAnswer) {
+    Stop();
+    OpenFolderAndEngine();  // the shop makes the managers, as a first scene does
+    RegisterGameShopScene(*world);
+    ASSERT_TRUE(GCC::LoadShop(false));
+    Seconds(1.5f);
+    ASSERT_TRUE(GamePurchaser::IsInitialized());
+    const int gems = GameBusinessModel::HardCurrencyGems();
+
+    ASSERT_TRUE(world->TapObject(At("Pages/Recommended/Gems650/BuyButton")));
+    Seconds(0.7f);
+    engine::SceneObject* panel = world->Find("GamePurchaser/TestStore/Backdrop/Panel");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->ActiveInHierarchy());
+    EXPECT_EQ(panel->Find("Product")->GetComponent<engine::Text>()->text, "650 gems");
+    EXPECT_EQ(panel->Find("Price")->GetComponent<engine::Text>()->text, "\u20AC4.99");
+    ASSERT_TRUE(world->TapObject(panel->Find("CancelButton")));
+    Seconds(0.7f);
+    EXPECT_FALSE(panel->ActiveInHierarchy());
+    EXPECT_EQ(GameBusinessModel::HardCurrencyGems(), gems);
+
+    ASSERT_TRUE(world->TapObject(At("Pages/Recommended/Gems650/BuyButton")));
+    Seconds(0.7f);
+    ASSERT_TRUE(world->TapObject(panel->Find("BuyButton")));
+    Seconds(0.7f);
+    EXPECT_EQ(GameBusinessModel::HardCurrencyGems(), gems + 650);
+    EXPECT_EQ(At("Gems/Value")->GetComponent<engine::Text>()->text, std::to_string(gems + 650));
+}
+
+}  // namespace
+}  // namespace storetest

@@ -56,12 +56,7 @@ protected:
     // A start of the app: the progress store read from the folder, the
     // purchase manager made and stepped until the store has initialised.
     void Start(TestStoreSettings settings = {}) {
-        engine::DataFolder::Set(folder.Path());
-        engine::DevicePreferences::ResetForTests(folder.Path());
-        engine::AtomicFile::SkipFlushesForTests(true);
-        ASSERT_NE(GameProgressSavor::CreateForTests(folder.Path()), nullptr);
-        GameProgressSavor::instance->LoadData();
-        world = std::make_unique<engine::Engine>();
+        OpenFolderAndEngine();
         engine::SceneObject* object = world->CreateObject("GamePurchaser");
         auto* purchaser = object->AddComponent<GamePurchaser>();
         auto service = std::make_unique<LocalTestStore>(settings);
@@ -70,6 +65,17 @@ protected:
         purchaser->UseService(std::move(service));
         world->Step(0.0f);
         world->Step(0.0f);
+    }
+
+    // The data folder, device preferences and progress store read from the
+    // folder, and a new engine: the start of an app, with no manager yet.
+    void OpenFolderAndEngine() {
+        engine::DataFolder::Set(folder.Path());
+        engine::DevicePreferences::ResetForTests(folder.Path());
+        engine::AtomicFile::SkipFlushesForTests(true);
+        ASSERT_NE(GameProgressSavor::CreateForTests(folder.Path()), nullptr);
+        GameProgressSavor::instance->LoadData();
+        world = std::make_unique<engine::Engine>();
     }
 
     // The app closed (or killed after its last save): the progress store's
