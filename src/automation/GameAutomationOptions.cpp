@@ -71,11 +71,20 @@ void RegisterAutomationOptions(CLI::App& app, GameAutomationOptions& o) {
         ->check(CLI::Range(1, 256));
     app.add_option("--soak", o.soak, "Play N breakfast-house levels in a row with the bot, end panels included, and check the purse")
         ->check(CLI::Range(1, 100000));
+    app.add_flag("--store-offline", o.store.offline, "The local test store cannot be reached (no network)");
+    app.add_flag("--store-uninitialised", o.store.notInitialised, "The local test store never initialises");
+    app.add_flag("--store-decline", o.store.declined, "The local test store declines every purchase");
+    app.add_flag("--store-pending", o.store.pending,
+                 "The local test store leaves a confirmed purchase pending until the next start");
 }
 
 std::optional<int> RunGameAutomation(const GameAutomationOptions& game, engine::CommandLineOptions& options,
                                      engine::Engine& world) {
     InstallReplayHooks();
+    // Read when the persistent managers make the test store.
+    static TestStoreSettings storeSwitches;
+    storeSwitches = game.store;
+    TestStoreSettings::commandLine = &storeSwitches;
     // A replay plays what was recorded, bot taps included; it chooses its
     // level and scene from the recording.
     if (!options.replay.empty()) return std::nullopt;

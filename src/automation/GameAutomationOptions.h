@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "store/TestStoreSettings.h"
+
 namespace CLI {
 class App;
 }
@@ -24,6 +26,8 @@ struct CommandLineOptions;
 //   --check-jobs N         with --check-levels: sub-levels played at once
 //   --soak N               play N breakfast-house levels in a row from the
 //                          map, end panels included, checking the purse
+//   --store-offline, --store-uninitialised, --store-decline, --store-pending
+//                          how the local test store answers (TestStoreSettings)
 struct GameAutomationOptions {
     bool autoplay = false;
     std::string level;
@@ -31,6 +35,7 @@ struct GameAutomationOptions {
     std::string levelFile;
     int checkJobs = 0;
     int soak = 0;
+    TestStoreSettings store;
 };
 
 // Adds the options to `app`, writing into `options` when parsed.

@@ -27,6 +27,8 @@ public:
     static void ItemUpgrade(int tableNo, const std::string& itemName, int upgradeNo);
     // The map's gem shop button was pressed: event "Gem_Shop_Open_Main".
     static void GemShopOpenMain();
+    // An event without parameters ("Gem_Shop_Open").
+    static void Event(const std::string& name) { Send({name, {}}); }
 
 private:
     static void Send(const AnalyticsEvent& event);

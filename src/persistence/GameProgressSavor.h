@@ -69,6 +69,8 @@ public:
     // The same as SaveLocally: nothing is uploaded.
     void SaveDataLocalAndCloud();
     void LoadData();
+    // The files have been read (saving is allowed from then on).
+    bool Loaded() const { return loadDone_; }
     // Takes the cloud copy handed over in GameFlags (when the
     // device is online and a copy was loaded) into the cloud lists.
     void LoadDataFromServerOrTextFile();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "boosters/BoosterToast.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Localisation.h"
@@ -169,6 +170,12 @@ void BuildLevelHud(SceneObject& canvas, GamingInterfaceController& controller) {
     SceneObject* gems = Picture("Gems", hud, Vec2{560.0f, 0.0f}, Vec2{260.0f, 116.0f}, "hud/panel_small");
     Picture("Icon", gems, Vec2{-70.0f, 0.0f}, Vec2{96.0f, 96.0f}, "hud/icon_gem");
     c->diamoindValueOnExtraBoostDialogue = HudNumber("Text", gems, Vec2{60.0f, 0.0f}, Vec2{130.0f, 80.0f});
+    // The shop on its gem page, over the level.
+    engine::Button* shop = ButtonNode("ShopButton", gems, Vec2{150.0f, -34.0f}, Vec2{72.0f, 72.0f}, "shop/button_plus");
+    const engine::Ref<SceneObject> gemsRef(gems);
+    shop->AddListener([gemsRef] {
+        if (gemsRef) OpenShopOrSayComingSoon(*gemsRef.Get(), false, Vec2{0.0f, -150.0f});
+    });
 
     engine::Button* pause = ButtonNode("PauseButton", hud, Vec2{850.0f, 0.0f}, Vec2{110.0f, 110.0f}, "hud/button_pause");
     pause->AddPersistentListener(c, &GamingInterfaceController::DisplayGameStopPopUp);

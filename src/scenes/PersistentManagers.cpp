@@ -15,6 +15,10 @@
 #include "persistence/GameProgressSavor.h"
 #include "persistence/GetSaveOldProgress.h"
 #include "persistence/SaveProblemNotice.h"
+#include "scenes/TestStorePanelBuilder.h"
+#include "store/GamePurchaser.h"
+#include "store/LocalTestStore.h"
+#include "store/TestStorePanel.h"
 #include "ui/MainMenu.h"
 
 namespace {
@@ -40,6 +44,17 @@ engine::SceneObject* Ensure(T* instance, const char* name) {
     object->AddComponent<T>();
     return object;
 }
+// The desktop build sells through the local test store: its switches come
+// from its settings file and the command line, its question from a panel
+// under the purchase manager.
+void UseLocalTestStore(engine::SceneObject& purchases) {
+    TestStoreSettings settings = TestStoreSettings::Load();
+    if (TestStoreSettings::commandLine) settings.Add(*TestStoreSettings::commandLine);
+    auto store = std::make_unique<LocalTestStore>(settings);
+    TestStorePanel* panel = BuildTestStorePanel(purchases);
+    store->UseConfirmation(engine::Ref<engine::Component>(panel), panel);
+    purchases.GetComponent<GamePurchaser>()->UseService(std::move(store));
+}
 }  // namespace
 
 void BuildPersistentManagers() {
@@ -64,4 +79,6 @@ void BuildPersistentManagers() {
     Ensure<AdsManager>(AdsManager::instance, "AdsManager");
     Ensure<GameLivesController>(GameLivesController::instance, "GameLivesController");
     Ensure<GameBoosterController>(GameBoosterController::instance, "GameBoosterController");
+    if (engine::SceneObject* purchases = Ensure<GamePurchaser>(GamePurchaser::Instance, "GamePurchaser"))
+        UseLocalTestStore(*purchases);
 }

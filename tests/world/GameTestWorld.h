@@ -32,6 +32,9 @@
 #include "persistence/GameProgressSavor.h"
 #include "persistence/GetSaveOldProgress.h"
 #include "progression/MapUserInterfaceHandler.h"
+#include "events/PurchaseGrantEvent.h"
+#include "store/GamePurchaser.h"
+#include "store/TestStoreSettings.h"
 #include "ui/MainMenu.h"
 
 namespace testsupport {
@@ -46,6 +49,10 @@ inline void ResetGameWorld() {
     GamingInterfaceController::afterStageFialed = false;
     GamingInterfaceController::afterStagCompletes = false;
     MainMenu::isDebugBuild = false;
+    PurchaseGrantEvent::Reset();
+    GamePurchaser::m_StoreController = GamePurchaser::m_StoreExtensionProvider = nullptr;
+    GamePurchaser::afterGrantSavedForTests = nullptr;
+    TestStoreSettings::commandLine = nullptr;
 }
 
 // The managers and scene components that keep a static `instance`; each
@@ -75,6 +82,7 @@ inline std::vector<std::string> InstancesLeft() {
     check(GameBoosterUserInterFaceController::instance, "GameBoosterUserInterFaceController");
     check(GameBoosterController::instance, "GameBoosterController");
     check(MapUserInterfaceHandler::instance, "MapUserInterfaceHandler");
+    check(GamePurchaser::Instance, "GamePurchaser");
     return left;
 }
 

@@ -1,0 +1,279 @@
+// The shop screen over another scene: its pages, the cards popping in with
+// the tabs held until the last, closing once, boosters for gems and the
+// booster locks by first-map progress.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ads/AdNetwork.h"
+#include "ads/AdsManager.h"
+#include "boosters/GameBoosterController.h"
+#include "engine/platform/Reachability.h"
+#include "economy/GameConstentController.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "model/GameKeys.h"
+#include "events/GameEventController.h"
+#include "scenes/GameShopScene.h"
+#include "store/GameShopBoosterUI.h"
+#include "store/ShopUIManager.h"
+#include "store/StoreFixture.h"
+#include "support/CaseName.h"
+
+namespace storetest {
+namespace {
+
+using GCC = GameConstentController;
+
+class ShopScreenTest : public StoreTest {
+protected:
+    void SetUp() override {
+        StoreTest::SetUp();
+        RegisterGameShopScene(*world);
+    }
+
+    void OpenShop(bool boosters) {
+        ASSERT_TRUE(GCC::LoadShop(boosters));
+        Frames(2);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) world->Step(1.0f / 60.0f);
+    }
+    void Seconds(float s) { Frames(static_cast<int>(s * 60.0f + 0.5f)); }
+    engine::SceneObject* At(const std::string& path) const { return world->Find("Canvas/Shop/" + path); }
+    engine::Button* ButtonAt(const std::string& path) const {
+        engine::SceneObject* object = At(path);
+        return object ? object->GetComponent<engine::Button>() : nullptr;
+    }
+    ShopUIManager* Shop() const {
+        engine::SceneObject* object = world->Find("Canvas/Shop");
+        return object ? object->GetComponent<ShopUIManager>() : nullptr;
+    }
+};
+
+struct CloseCounter : GameEventOwner {
+    int closes = 0;
+    void Count() { ++closes; }
+};
+
+TEST_F(ShopScreenTest, PressingCloseTwiceClosesOnce0_3SecondsAfterTheFirstPress) {
+    OpenShop(false);
+    Seconds(1.5f);  // every card in
+    CloseCounter counter;
+    GameEventController::shopCloseEvent.Subscribe(&counter, &CloseCounter::Count);
+    engine::Button* close = ButtonAt("CloseButton");
+    ASSERT_NE(close, nullptr);
+    ASSERT_TRUE(close->interactable);
+    Shop()->CloseShop();
+    Shop()->CloseShop();
+    Seconds(0.2f);
+    EXPECT_EQ(counter.closes, 0);
+    EXPECT_TRUE(GCC::isShopOpened);
+    Seconds(0.2f);
+    EXPECT_EQ(counter.closes, 1);
+    EXPECT_FALSE(GCC::isShopOpened);
+    EXPECT_EQ(world->Find("Canvas/Shop"), nullptr) << "the shop scene is still loaded";
+    Seconds(1.0f);
+    EXPECT_EQ(counter.closes, 1);
+    // And it opens again.
+    OpenShop(false);
+    EXPECT_NE(Shop(), nullptr);
+}
+
+TEST_F(ShopScreenTest, TabsAndCloseWaitForTheLastCardOfThePage) {
+    OpenShop(false);
+    engine::Button* boosters = ButtonAt("Tabs/Boosters");
+    engine::Button* close = ButtonAt("CloseButton");
+    ASSERT_NE(boosters, nullptr);
+    Frames(3);
+    EXPECT_FALSE(boosters->interactable);
+    EXPECT_FALSE(close->interactable);
+    Seconds(1.0f);
+    EXPECT_TRUE(boosters->interactable);
+    EXPECT_TRUE(close->interactable);
+    EXPECT_FALSE(ButtonAt("Tabs/Recommended")->interactable) << "the page shown has its own tab off";
+
+    Shop()->SelectBooster();
+    Frames(3);
+    EXPECT_FALSE(close->interactable);
+    EXPECT_TRUE(At("Pages/Boosters")->ActiveSelf());
+    Seconds(1.5f);
+    EXPECT_FALSE(At("Pages/Recommended")->ActiveSelf());
+    EXPECT_TRUE(close->interactable);
+    EXPECT_TRUE(ButtonAt("Tabs/Recommended")->interactable);
+    EXPECT_FALSE(ButtonAt("Tabs/Boosters")->interactable);
+}
+
+TEST_F(ShopScreenTest, TheBoosterFlagOpensTheBoosterPage) {
+    OpenShop(true);
+    Seconds(1.5f);
+    EXPECT_TRUE(At("Pages/Boosters")->ActiveSelf());
+    EXPECT_FALSE(At("Pages/Recommended")->ActiveSelf());
+}
+
+TEST_F(ShopScreenTest, BoostersForGemsThreeAtATimeOrTheGemPageWhenShort) {
+    OpenShop(true);
+    Seconds(1.5f);
+    ShopUIManager* shop = Shop();
+    const int price = shop->boostPriceList[8];
+    GameBusinessModel::HardCurrencyGems(price - GameBusinessModel::HardCurrencyGems());
+    const int candies = GameBoosterController::AmountOfCandiesGolyAvilable();
+    const int instantCooks = GameBoosterController::AmountOfRepidCOok();
+    shop->BuyBoost(8);
+    EXPECT_EQ(GameBoosterController::AmountOfCandiesGolyAvilable(), candies + 3);
+    EXPECT_EQ(GameBusinessModel::HardCurrencyGems(), 0);
+    EXPECT_EQ(shop->boostValues[8]->text, std::to_string(candies + 3));
+
+    shop->BuyBoost(2);
+    EXPECT_EQ(GameBoosterController::AmountOfRepidCOok(), instantCooks);
+    Seconds(1.5f);
+    EXPECT_TRUE(At("Pages/Recommended")->ActiveSelf()) << "short of gems: the page that sells them";
+}
+
+TEST_F(ShopScreenTest, WithAdsRemovedTheAdRemovalCardIsGone) {
+    GameBusinessModel::RemoveAds(true);
+    OpenShop(false);
+    Shop()->MorePanel();
+    Seconds(2.0f);
+    EXPECT_FALSE(At("Pages/More/Content/RemoveAds")->ActiveSelf());
+    EXPECT_TRUE(At("Pages/More/Content/OfferOne")->ActiveSelf());
+}
+
+// A rewarded ad always loaded; the test pays as a player who watched it.
+class ReadyRewardedNetwork : public AdNetwork {
+public:
+    int shown = 0;
+    void Initialize(const AdUnitIds&, AdsType) override {}
+    bool IsRewardedReady(AdsType) const override { return true; }
+    void LoadRewarded(AdsType) override {}
+    bool ShowRewarded(AdsType) override { return ++shown > 0; }
+    bool IsInterstitialLoaded(AdsType) const override { return false; }
+    void LoadInterstitial(AdsType) override {}
+    bool ShowInterstitial(AdsType) override { return false; }
+};
+
+TEST_F(ShopScreenTest, WithoutARewardedAdTheFreeGemsCardIsHidden) {
+    OpenShop(false);
+    Shop()->MorePanel();
+    Seconds(2.0f);
+    EXPECT_FALSE(At("Pages/More/Content/FreeGemsHolder")->ActiveSelf());
+}
+
+TEST_F(ShopScreenTest, FreeGemsAreSubscribedOncePerShopAndPaidOnce) {
+    engine::Reachability::Set(engine::Reachability::ViaLocalArea);
+    auto network = std::make_unique<ReadyRewardedNetwork>();
+    ReadyRewardedNetwork* ads = network.get();
+    AdsManager::UseNetwork(std::move(network));
+    AdsManager::Instance();
+    OpenShop(false);
+    Shop()->MorePanel();
+    Seconds(2.0f);
+    ASSERT_TRUE(At("Pages/More/Content/FreeGemsHolder")->ActiveSelf());
+    const std::size_t before = GameEventController::giveRewrd.SubscriberCount();
+    for (int press = 0; press < 3; ++press) Shop()->CallForFreeGemsReward();
+    EXPECT_EQ(ads->shown, 3);
+    EXPECT_EQ(GameEventController::giveRewrd.SubscriberCount(), before + 1);
+
+    const int gems = GameBusinessModel::HardCurrencyGems();
+    AdsManager::PostRewardEarned();
+    Frames(2);
+    const int paid = GameBusinessModel::HardCurrencyGems() - gems;
+    EXPECT_GE(paid, 5);
+    EXPECT_LE(paid, 10);
+    EXPECT_EQ(GameEventController::giveRewrd.SubscriberCount(), before);
+
+    // A new press after the payout subscribes again, and the shop takes it away with it.
+    Shop()->CallForFreeGemsReward();
+    EXPECT_EQ(GameEventController::giveRewrd.SubscriberCount(), before + 1);
+    Shop()->CloseShop();
+    Seconds(1.0f);
+    EXPECT_EQ(GameEventController::giveRewrd.SubscriberCount(), before);
+    AdsManager::UseNetwork(nullptr);
+}
+
+struct LockCase {
+    const char* name;
+    int progress;
+    std::array<bool, 7> unlocked;  // auto serve, combo, instant cook, no burn, double coins, candies, cake
+};
+void PrintTo(const LockCase& c, std::ostream* os) { *os << c.name; }
+
+class ShopLockTest : public ShopScreenTest, public ::testing::WithParamInterface<LockCase> {};
+
+TEST_P(ShopLockTest, CardsUnlockByFirstMapProgress) {
+    const LockCase& c = GetParam();
+    GameBusinessModel::Set_Int_PreferenceValue(GCC::MapLevelKey(GCC::mapOneName), c.progress);
+    OpenShop(true);
+    auto* locks = world->Find("Canvas/Shop")->GetComponent<GameShopBoosterUI>();
+    ASSERT_NE(locks, nullptr);
+    for (int card = 0; card < GameShopBoosterUI::kCards; ++card) {
+        EXPECT_EQ(locks->IsUnlocked(card), c.unlocked[card]) << "card " << card;
+        if (locks->lockDataOfBooster[card]) {
+            EXPECT_EQ(locks->lockDataOfBooster[card]->ActiveSelf(), !c.unlocked[card]) << "card " << card;
+        }
+        if (locks->boosterButton[card]) {
+            EXPECT_EQ(locks->boosterButton[card]->interactable, c.unlocked[card]) << "card " << card;
+        }
+    }
+}
+
+const LockCase kLockCases[] = {
+    {"NewPlayer", 1, {false, false, false, false, false, false, false}},
+    {"Level13OpensTheCakeNotTheCandies", 13, {false, false, false, true, false, false, true}},
+    {"Level27", 27, {false, false, true, true, false, true, true}},
+    {"Level41OpensAll", 41, {true, true, true, true, true, true, true}},
+};
+INSTANTIATE_TEST_SUITE_P(Progress, ShopLockTest, ::testing::ValuesIn(kLockCases),
+                         [](const auto& info) { return testsupport::CaseName(info.param.name); });
+
+TEST(ShopLockTextTest, TheCakeAndCandyCardsNameTheirOwnUnlockLevels) {
+    const auto& levels = GameShopBoosterUI::UnlockLevels();
+    const auto& texts = GameShopBoosterUI::LockMessages();
+    for (int card = 0; card < GameShopBoosterUI::kCards; ++card) {
+        if (card == 5 || card == 6) {
+            EXPECT_NE(texts[card].find("level " + std::to_string(levels[card]) + " "), std::string::npos) << texts[card];
+        }
+    }
+    EXPECT_EQ(levels[5], GameKeys::levelToUnlockCandiSweet);
+    EXPECT_EQ(levels[6], GameKeys::levelToUnlockCake);
+}
+
+}  // namespace
+}  // namespace storetest
+
+namespace storetest {
+namespace {
+
+// The test store's own panel in the app's persistent managers: it names the
+// product in the player's language, and Buy takes the purchase.
+TEST_F(ShopScreenTest, TheTestStorePanelAsksAndItsButtonsAnswer) {
+    Stop();
+    OpenFolderAndEngine();  // the shop makes the managers, as a first scene does
+    RegisterGameShopScene(*world);
+    ASSERT_TRUE(GCC::LoadShop(false));
+    Seconds(1.5f);
+    ASSERT_TRUE(GamePurchaser::IsInitialized());
+    const int gems = GameBusinessModel::HardCurrencyGems();
+
+    ASSERT_TRUE(world->TapObject(At("Pages/Recommended/Gems650/BuyButton")));
+    Seconds(0.7f);
+    engine::SceneObject* panel = world->Find("GamePurchaser/TestStore/Backdrop/Panel");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->ActiveInHierarchy());
+    EXPECT_EQ(panel->Find("Product")->GetComponent<engine::Text>()->text, "650 gems");
+    EXPECT_EQ(panel->Find("Price")->GetComponent<engine::Text>()->text, "\u20AC4.99");
+    ASSERT_TRUE(world->TapObject(panel->Find("CancelButton")));
+    Seconds(0.7f);
+    EXPECT_FALSE(panel->ActiveInHierarchy());
+    EXPECT_EQ(GameBusinessModel::HardCurrencyGems(), gems);
+
+    ASSERT_TRUE(world->TapObject(At("Pages/Recommended/Gems650/BuyButton")));
+    Seconds(0.7f);
+    ASSERT_TRUE(world->TapObject(panel->Find("BuyButton")));
+    Seconds(0.7f);
+    EXPECT_EQ(GameBusinessModel::HardCurrencyGems(), gems + 650);
+    EXPECT_EQ(At("Gems/Value")->GetComponent<engine::Text>()->text, std::to_string(gems + 650));
+}
+
+}  // namespace
+}  // namespace storetest
