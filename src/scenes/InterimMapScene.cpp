@@ -17,6 +17,8 @@
 #include "scenes/BoosterBar.h"
 #include "scenes/LevelListPopupBuilder.h"
 #include "scenes/LivesDisplay.h"
+#include "scenes/MapPopUpQueue.h"
+#include "progression/MapPopUpStandIn.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/SettingsPanel.h"
 #include "ui/GameSettingController.h"
@@ -73,6 +75,10 @@ void BuildInterimMapScene(engine::Scene&) {
         if (SceneObject* gems = purchase->Find("GemTotal")) gems->localPosition = Vec2{-560.0f, 440.0f};
     }
     if (SceneObject* popUp = lives.popUp) popUp->SetAsLastSibling();
+
+    // The start-up popups and the reward counters with their flying icons.
+    RewardFlights* flights = BuildRewardFlights(*canvas, BuildCurrencyCounters(*canvas, Vec2{-600.0f, 320.0f}, Vec2{-320.0f, 320.0f}));
+    AttachMapPopUpQueue(*canvas, engine::Ref<MapPopUpHost>(BuildMapPopUpStandIn(*canvas, flights)), levelList);
 
     SettingsPanel panel = BuildSettingsPanel(*canvas);
     engine::Ref<GameSettingController> settings(panel.controller);

@@ -16,7 +16,11 @@
 #include "economy/GameBusinessModel.h"
 #include "economy/GameConstentController.h"
 #include "energy/GameLivesController.h"
+#include "events/AnalyticsManager.h"
+#include "events/EngineAnalyticsManager.h"
 #include "events/GameEventController.h"
+#include "feedback/PoolManager.h"
+#include "feedback/ToastManager.h"
 #include "kitchen/GameStoveController.h"
 #include "kitchen/ItemTreshController.h"
 #include "kitchen/PlateController.h"
@@ -30,6 +34,7 @@
 #include "level/UserController.h"
 #include "level/UserTutorialLink.h"
 #include "persistence/GameProgressSavor.h"
+#include "progression/PopUpShowingManager.h"
 #include "persistence/GetSaveOldProgress.h"
 #include "ui/MainMenu.h"
 
@@ -46,6 +51,8 @@ inline void ResetGameWorld() {
     GamingInterfaceController::afterStageFialed = false;
     GamingInterfaceController::afterStagCompletes = false;
     MainMenu::isDebugBuild = false;
+    AnalyticsManager::Uninstall();
+    EngineAnalyticsManager::ResetForTests();
 }
 
 // The managers and scene components that keep a static `instance`; each
@@ -74,6 +81,9 @@ inline std::vector<std::string> InstancesLeft() {
     check(GameBusinessModel::instance, "GameBusinessModel");
     check(GameBoosterUserInterFaceController::instance, "GameBoosterUserInterFaceController");
     check(GameBoosterController::instance, "GameBoosterController");
+    check(PoolManager::instance, "PoolManager");
+    check(ToastManager::Instance, "ToastManager");
+    check(PopUpShowingManager::Instance, "PopUpShowingManager");
     return left;
 }
 
