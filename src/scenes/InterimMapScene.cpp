@@ -77,7 +77,7 @@ void BuildInterimMapScene(engine::Scene&) {
     if (SceneObject* popUp = lives.popUp) popUp->SetAsLastSibling();
 
     // The start-up popups and the reward counters with their flying icons.
-    RewardFlights* flights = BuildRewardFlights(*canvas, BuildCurrencyCounters(*canvas, Vec2{-600.0f, 320.0f}, Vec2{-320.0f, 320.0f}));
+    RewardFlights* flights = BuildRewardFlights(*canvas, BuildCurrencyCounters(*canvas, Vec2{-630.0f, 440.0f}, Vec2{-390.0f, 440.0f}));
     AttachMapPopUpQueue(*canvas, engine::Ref<MapPopUpHost>(BuildMapPopUpStandIn(*canvas, flights)), levelList);
 
     SettingsPanel panel = BuildSettingsPanel(*canvas);

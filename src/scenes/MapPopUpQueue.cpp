@@ -55,11 +55,13 @@ std::vector<RewardFlights::Counter> BuildCurrencyCounters(SceneObject& canvas, V
     };
     std::vector<RewardFlights::Counter> counters;
     for (const Spec& spec : specs) {
-        engine::Image* pill = menuwidgets::Picture(spec.name, &canvas, spec.at, Vec2{260.0f, 96.0f}, "hud/panel_small");
+        engine::Image* pill = menuwidgets::Picture(spec.name, &canvas, spec.at, Vec2{230.0f, 96.0f}, "hud/panel_small");
         engine::Image* icon =
-            menuwidgets::Picture("Icon", &pill->Object(), Vec2{-95.0f, 0.0f}, Vec2{84.0f, 84.0f}, spec.sprite);
+            menuwidgets::Picture("Icon", &pill->Object(), Vec2{-80.0f, 0.0f}, Vec2{80.0f, 80.0f}, spec.sprite);
         engine::Text* number =
-            menuwidgets::PlainLabel("Text", &pill->Object(), Vec2{35.0f, 0.0f}, Vec2{170.0f, 80.0f}, "0", 48.0f, true);
+            menuwidgets::PlainLabel("Text", &pill->Object(), Vec2{35.0f, 0.0f}, Vec2{140.0f, 80.0f}, "0", 48.0f, true);
+        number->color = engine::Color::White();
+        number->outline = true;
         RewardFlights::Counter counter;
         counter.kind = spec.kind;
         counter.target = engine::Ref<SceneObject>(&icon->Object());
