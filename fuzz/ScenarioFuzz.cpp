@@ -18,7 +18,8 @@ bool SameCommand(const engine::ScenarioCommand& a, const engine::ScenarioCommand
            SameFloat(a.point.y, b.point.y) && a.frames == b.frames && a.valueType == b.valueType &&
            a.intValue == b.intValue && SameFloat(a.floatValue, b.floatValue) && a.value == b.value &&
            a.focus == b.focus && a.query.kind == b.query.kind && a.query.target == b.query.target &&
-           a.query.objectPath == b.query.objectPath;
+           a.query.objectPath == b.query.objectPath && std::memcmp(&a.seconds, &b.seconds, sizeof a.seconds) == 0 &&
+           a.moment == b.moment;
 }
 
 }  // namespace

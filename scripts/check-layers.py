@@ -20,7 +20,7 @@ LAYERS = [
     ['engine'],
     ['model'],
     ['events', 'motion'],
-    ['audio', 'persistence'],
+    ['audio', 'persistence', 'feedback'],
     ['economy'],
     ['ads', 'boosters'],
     ['kitchen'],

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "events/GameEventController.h"
+#include "feedback/ToastManager.h"
 #include "motion/PopUpMotion.h"
 
 using GBC = GameBoosterController;
@@ -181,7 +182,7 @@ void GameBoosterUserInterFaceController::InitiatetheBooster(int boostNo) {
 void GameBoosterUserInterFaceController::ShowBoostIsLock() {
     if (!res) return;
     if (boosterAmount < 0 || static_cast<size_t>(boosterAmount) >= lockBoosterInfo.size()) return;
-    ShowBoosterToast(*res, engine::Localisation::Translate(lockBoosterInfo[static_cast<size_t>(boosterAmount)]));
+    ToastManager::Show(*res, engine::Localisation::Translate(lockBoosterInfo[static_cast<size_t>(boosterAmount)]));
 }
 
 void GameBoosterUserInterFaceController::DisplayNoBoosterAvailablPpUp() {

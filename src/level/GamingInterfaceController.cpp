@@ -1,5 +1,8 @@
 #include "level/GamingInterfaceController.h"
 
+#include "engine/core/Scene.h"
+#include "events/EngineAnalyticsManager.h"
+
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -10,6 +13,7 @@
 #include "economy/GameConstentController.h"
 #include "economy/UnfinishedLevel.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Localisation.h"
 #include "engine/platform/Log.h"
@@ -17,6 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "events/EngineAnalyticsManager.h"
 #include "events/GameEventController.h"
 #include "kitchen/RestaurantController.h"
 #include "kitchen/RestaurantTutorials.h"
@@ -93,6 +98,14 @@ void GamingInterfaceController::OnFirstRun() {
     if (GameProgressSavor::instance) GameProgressSavor::instance->SaveLocally();
     ShowCakeAndCandyButtons();
     StartRoutine(MarkInProgressRoutine());
+    SendLevelStateEvent(0);
+}
+
+void GamingInterfaceController::SendLevelStateEvent(int stateNo) const {
+    const engine::Scene* scene = Object().OwningScene();
+    const std::string table = scene ? scene->Name() : std::string("Table");
+    EngineAnalyticsManager::LevelStateEvent(GCC::isEventMapPlayed ? GCC::CurrentActiveEventName : GCC::liveMapName,
+                                            table, StageNumber, subStageNo, stateNo);
 }
 
 engine::Routine GamingInterfaceController::MarkInProgressRoutine() {

@@ -284,6 +284,8 @@ public:
     bool LevelEnded() const { return levelEnded_; }
 
 private:
+    // The analytics event of this level: started (0), completed (1), failed (2).
+    void SendLevelStateEvent(int stateNo) const;
     void ThroughInterstitial(bool& afterAd, const std::function<bool()>& skipAd,
                              void (GamingInterfaceController::*step)());
     void RestaurantDetail();

@@ -84,6 +84,7 @@ void GamingInterfaceController::DislayLavelWinPopUp() {
     if (levelEnded_) return;
     levelEnded_ = true;
     won_ = true;
+    SendLevelStateEvent(1);
 
     if (RewardedAdOffered()) {
         Show(twiceRewardBtn, true);
@@ -391,6 +392,7 @@ void GamingInterfaceController::DisplayLevelLosePopUp() {
     const int livesBefore = GBM::Lives();
     TakeOneLife();
     EndInProgressMark();
+    SendLevelStateEvent(2);
     lifeTakenByLoss_ = GBM::Lives() < livesBefore;
     StopGamePlay();
     StopMusic();

@@ -2,7 +2,7 @@
 
 #include "ads/AdsManager.h"
 #include "audio/MusicAndSoundsController.h"
-#include "boosters/BoosterToast.h"
+#include "feedback/ToastManager.h"
 #include "boosters/GameBoosterController.h"
 #include "economy/GameBusinessModel.h"
 #include "economy/GameConstentController.h"
@@ -248,10 +248,9 @@ void MapUserInterfaceHandler::OnAdsRemoved() { SetShown(noAdBtnInMap, false); }
 // Feedback
 
 void MapUserInterfaceHandler::ShowToast(const std::string& phrase) {
-    // The toast manager takes these over once it exists.
     engine::SceneObject* host = toastHost.Get();
     if (!host) host = &Object();
-    ShowBoosterToast(*host, engine::Localisation::Translate(phrase));
+    ToastManager::Show(*host, engine::Localisation::Translate(phrase));
 }
 
 void MapUserInterfaceHandler::PlayRewardFlight(engine::SceneObject* counter) {

@@ -7,6 +7,10 @@
 #include "audio/MusicAndSoundsController.h"
 #include "boosters/GameBoosterController.h"
 #include "economy/GameBusinessModel.h"
+#include "events/AnalyticsManager.h"
+#include "feedback/PoolManager.h"
+#include "motion/GetClaimObjectAndMove.h"
+#include "engine/ui/Image.h"
 #include "energy/GameLivesController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
@@ -34,6 +38,16 @@ void AddSaveProblemNotice(engine::SceneObject* store) {
     text->color = engine::Color::FromHex("#FFFFFF");
     text->outline = true;
     object->AddComponent<SaveProblemNotice>()->line = text;
+}
+
+// The template of the pool's reward icons: a picture that flies.
+void AddRewardIcon(engine::SceneObject* pool) {
+    engine::SceneObject* icon = engine::Engine::Current().CreateObject("RewardIcon", pool);
+    icon->size = {72.0f, 72.0f};
+    icon->AddComponent<engine::Image>()->sprite = "hud/icon_coins";
+    icon->AddComponent<GetClaimObjectAndMove>();
+    icon->SetActive(false);
+    pool->GetComponent<PoolManager>()->claimObject = engine::Ref<engine::SceneObject>(icon);
 }
 
 // The object made for the manager, or null when it exists already.
@@ -81,4 +95,7 @@ void BuildPersistentManagers() {
     Ensure<GameBoosterController>(GameBoosterController::instance, "GameBoosterController");
     if (engine::SceneObject* purchases = Ensure<GamePurchaser>(GamePurchaser::Instance, "GamePurchaser"))
         UseLocalTestStore(*purchases);
+    if (engine::SceneObject* pool = Ensure<PoolManager>(PoolManager::instance, "PoolManager")) AddRewardIcon(pool);
+    // Game events go to the analytics file in the data folder, once per run.
+    if (!AnalyticsManager::Installed()) AnalyticsManager::Install();
 }

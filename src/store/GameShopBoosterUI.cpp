@@ -1,6 +1,6 @@
 #include "store/GameShopBoosterUI.h"
 
-#include "boosters/BoosterToast.h"
+#include "feedback/ToastManager.h"
 #include "economy/GameBusinessModel.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Localisation.h"
@@ -47,7 +47,7 @@ void GameShopBoosterUI::Refresh() {
 
 void GameShopBoosterUI::ShowLockToastMessage(int bootNo) {
     if (bootNo < 0 || bootNo >= kCards || !shop) return;
-    ShowBoosterToast(*shop, engine::Localisation::Translate(BoosterLockDetails[bootNo]));
+    ToastManager::Show(*shop, engine::Localisation::Translate(BoosterLockDetails[bootNo]));
 }
 
 void GameShopBoosterUI::DismissLockToastMessage() {

@@ -6,6 +6,7 @@
 
 #include "boosters/BoosterFixture.h"
 #include "boosters/BoosterToast.h"
+#include "feedback/ToastManager.h"
 #include "boosters/GameBoostUserInterfaceController.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -114,12 +115,13 @@ TEST_F(BoosterPanelTest, ALockedBoosterOnlyExplainsItsLockEvenWithStock) {
     const std::string toast = "Canvas/BoosterPanel/Boosters/ToastPoint/Toast";
     ASSERT_TRUE(Shown(toast));
     EXPECT_EQ(TextOf(toast + "/Text"), "You're required to finish level 23 in Burger Shop");
-    // A second press replaces the toast; it goes away by itself.
+    // A second press shows a second toast; each goes away by itself.
     Tap(Button(GBC::kDoubleCoins));
     Seconds(0.05f);
-    EXPECT_EQ(world->Find("Canvas/BoosterPanel/Boosters/ToastPoint")->ChildCount(), 1u);
-    Seconds(2.5f);
+    EXPECT_EQ(world->Find("Canvas/BoosterPanel/Boosters/ToastPoint")->ChildCount(), 2u);
+    Seconds(1.0f);
     EXPECT_EQ(world->Find(toast), nullptr);
+    EXPECT_EQ(world->Find("Canvas/BoosterPanel/Boosters/ToastPoint")->ChildCount(), 0u);
 }
 
 // A toast over a popup stays inside its panel, wrapping its message rather
@@ -140,7 +142,7 @@ TEST_P(BoosterToastTest, GrowsToItsMessageWithinThePanelItIsShownOver) {
     const ToastCase& c = GetParam();
     engine::SceneObject* panel = world->CreateObject("Panel");
     panel->size = {c.panelWidth, 600.0f};
-    engine::SceneObject* toast = ShowBoosterToast(*panel, c.message);
+    engine::SceneObject* toast = ToastManager::Show(*panel, c.message);
     EXPECT_LE(toast->size.x, c.widest);
     EXPECT_GE(toast->size.x, c.narrowest);
     const engine::SceneObject* text = toast->Find("Text");

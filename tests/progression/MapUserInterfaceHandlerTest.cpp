@@ -212,6 +212,7 @@ TEST_F(MapTest, TheShopAndEventMapButtonsSayTheyAreComingSoon) {
     Tap("Canvas/ShopButton");
     Frames(2);
     EXPECT_EQ(ToastText(), "The shop is coming soon");
+    Seconds(1.0f);  // that toast is gone
     Tap("Canvas/EventMapButton");
     Frames(2);
     EXPECT_EQ(ToastText(), "The event map is coming soon");

@@ -16,7 +16,11 @@
 #include "economy/GameBusinessModel.h"
 #include "economy/GameConstentController.h"
 #include "energy/GameLivesController.h"
+#include "events/AnalyticsManager.h"
+#include "events/EngineAnalyticsManager.h"
 #include "events/GameEventController.h"
+#include "feedback/PoolManager.h"
+#include "feedback/ToastManager.h"
 #include "kitchen/GameStoveController.h"
 #include "kitchen/ItemTreshController.h"
 #include "kitchen/PlateController.h"
@@ -30,6 +34,7 @@
 #include "level/UserController.h"
 #include "level/UserTutorialLink.h"
 #include "persistence/GameProgressSavor.h"
+#include "progression/PopUpShowingManager.h"
 #include "persistence/GetSaveOldProgress.h"
 #include "progression/MapUserInterfaceHandler.h"
 #include "events/PurchaseGrantEvent.h"
@@ -53,6 +58,8 @@ inline void ResetGameWorld() {
     GamePurchaser::m_StoreController = GamePurchaser::m_StoreExtensionProvider = nullptr;
     GamePurchaser::afterGrantSavedForTests = nullptr;
     TestStoreSettings::commandLine = nullptr;
+    AnalyticsManager::Uninstall();
+    EngineAnalyticsManager::ResetForTests();
 }
 
 // The managers and scene components that keep a static `instance`; each
@@ -83,6 +90,9 @@ inline std::vector<std::string> InstancesLeft() {
     check(GameBoosterController::instance, "GameBoosterController");
     check(MapUserInterfaceHandler::instance, "MapUserInterfaceHandler");
     check(GamePurchaser::Instance, "GamePurchaser");
+    check(PoolManager::instance, "PoolManager");
+    check(ToastManager::Instance, "ToastManager");
+    check(PopUpShowingManager::Instance, "PopUpShowingManager");
     return left;
 }
 

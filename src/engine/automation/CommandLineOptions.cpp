@@ -47,6 +47,11 @@ std::string CommandLineOptions::ParseSeconds(const std::string& text, double& se
     return {};
 }
 
+std::string CommandLineOptions::ParseClock(const std::string& text, DateTime& moment) {
+    if (DateTime::TryParseShortForm(text, moment)) return {};
+    return "'" + text + "' is not a local date and time \"MM/dd/yyyy HH:mm\"";
+}
+
 namespace {
 
 // An option read by `parse` (which gives the empty text on success, else the
@@ -90,6 +95,9 @@ void CommandLineOptions::Register(CLI::App& app, CommandLineOptions& o) {
     app.add_option("--screenshot", o.screenshot, "Write a PNG of the screen to FILE at the end");
     AddParsedOption<double>(app, "--seconds", "S", "Stop after S seconds of frames at 60 Hz (after the script, if any)",
                             ParseSeconds, o.seconds);
+    AddParsedOption<DateTime>(app, "--clock", "\"MM/dd/yyyy HH:mm\"",
+                              "Set the game's local clock to this moment at start; it runs on from there", ParseClock,
+                              o.clock);
     app.add_option_function<std::string>(
            "--window-size",
            [&o](const std::string& text) { ParseWindowSize(text, o.windowWidth, o.windowHeight); },

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/platform/DateTime.h"
+
 namespace CLI {
 class App;
 }
@@ -26,6 +28,7 @@ struct CommandLineOptions {
     bool fullscreen = false;      // --fullscreen
     std::string record;           // --record FILE: the run's inputs, for a replay
     std::string replay;           // --replay FILE: plays a recording back, headless
+    std::optional<DateTime> clock;// --clock "MM/dd/yyyy HH:mm": the device clock reads this at start
 
     // Adds the options to `app`, writing into `options` when parsed.
     static void Register(CLI::App& app, CommandLineOptions& options);
@@ -38,6 +41,9 @@ struct CommandLineOptions {
     // text on success, else what is wrong with `text`.
     static std::string ParseSeconds(const std::string& text, double& seconds);
     static constexpr double kMaxSeconds = 1e7;
+    // A start moment "MM/dd/yyyy HH:mm" (local time). The empty text on
+    // success, else what is wrong with `text`.
+    static std::string ParseClock(const std::string& text, DateTime& moment);
 };
 
 }  // namespace engine

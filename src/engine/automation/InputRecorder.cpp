@@ -21,6 +21,7 @@ struct InputRecorder::State {
     bool sampled = false;
     uint64_t sampleFrame = 0;
     DateTime sample;
+    DateTime recorded;
     // The level being played, and where the recording goes when one ends.
     std::string level;
     bool playedALevel = false;
@@ -87,15 +88,20 @@ InputRecorder::InputRecorder(Engine& world, ReplayLog start) : state_(std::make_
         const uint64_t frame = s->Frame();
         if (!s->sampled || frame != s->sampleFrame) {
             const DateTime whole = os.AddTicks(-(os.Ticks() % DateTime::kTicksPerSecond));
-            if (!s->sampled || whole != s->sample) {
+            // What the game reads: the reading with the clock's moves
+            // (`clock advance`, `--clock`) on it, so a replay, which makes no
+            // moves, reads the same.
+            const DateTime read = whole.AddTicks(Clock::AdvanceTicks());
+            if (!s->sampled || read != s->recorded) {
                 ReplayEvent e;
                 e.kind = ReplayEvent::Kind::Clock;
-                e.text = whole.ToRoundTrip();
+                e.text = read.ToRoundTrip();
                 s->Add(std::move(e));
             }
             s->sampled = true;
             s->sampleFrame = frame;
             s->sample = whole;
+            s->recorded = read;
         }
         return s->sample;
     });

@@ -278,6 +278,36 @@ bool ParseWheel(const Line& l) {
     return l.Point(1);
 }
 
+// clock advance SECONDS | clock set "MM/dd/yyyy HH:mm"
+bool ParseClock(const Line& l) {
+    const char* usage = "'clock' needs 'advance SECONDS' or 'set \"MM/dd/yyyy HH:mm\"'";
+    if (l.Args() != 2) {
+        l.error = usage;
+        return false;
+    }
+    if (l.Arg(1) == "advance") {
+        double seconds = 0;
+        // Up to a thousand years either way.
+        if (!ParseFloat(l.Arg(2), seconds) || std::fabs(seconds) > 3.2e10) {
+            l.error = "'" + l.Arg(2) + "' is not a number of seconds to move the clock by";
+            return false;
+        }
+        l.cmd.kind = Kind::ClockAdvance;
+        l.cmd.seconds = seconds;
+        return true;
+    }
+    if (l.Arg(1) == "set") {
+        if (!DateTime::TryParseShortForm(l.Arg(2), l.cmd.moment)) {
+            l.error = "'" + l.Arg(2) + "' is not a local date and time \"MM/dd/yyyy HH:mm\"";
+            return false;
+        }
+        l.cmd.kind = Kind::ClockSet;
+        return true;
+    }
+    l.error = usage;
+    return false;
+}
+
 struct Verb {
     const char* name;
     bool (*parse)(const Line&);
@@ -299,6 +329,7 @@ constexpr Verb kVerbs[] = {
     {"focus", ParseFocus},
     {"key", ParseKey},
     {"wheel", ParseWheel},
+    {"clock", ParseClock},
     {"quit", ParseQuit},
 };
 

@@ -5,6 +5,7 @@
 #include "engine/automation/DumpQuery.h"
 #include "engine/core/InputAction.h"
 #include "engine/core/Math.h"
+#include "engine/platform/DateTime.h"
 
 namespace engine {
 
@@ -28,6 +29,8 @@ struct ScenarioCommand {
         KeyPress,    // key Escape|Return|Enter|Space|Back
         WheelObject, // wheel PATH NOTCHES
         WheelPoint,  // wheel X Y NOTCHES
+        ClockAdvance,// clock advance SECONDS
+        ClockSet,    // clock set "MM/dd/yyyy HH:mm"
     };
     enum class ValueType { Int, Float, String };
 
@@ -44,6 +47,8 @@ struct ScenarioCommand {
     bool focus = true;     // focus gained (true) or lost
     Key key = Key::Escape; // key
     float notches = 0.0f;  // wheel: > 0 turns it away from the player (scrolls up)
+    double seconds = 0.0;  // clock advance: seconds, negative goes back
+    DateTime moment;       // clock set: the local time the clock then reads
     DumpQuery query;       // check target
 };
 

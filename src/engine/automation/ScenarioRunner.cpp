@@ -4,6 +4,7 @@
 #include "engine/automation/Dump.h"
 #include "engine/automation/ScenarioHost.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/DevicePreferences.h"
 #include "engine/platform/Log.h"
 
@@ -122,6 +123,8 @@ ScenarioRunner::Result ScenarioRunner::Execute(const ScenarioCommand& command) {
             world.Wheel(bottomLeft + size * 0.5f, {0.0f, command.notches});
             return {};
         }
+        case Kind::ClockAdvance: Clock::Advance(command.seconds); return {};
+        case Kind::ClockSet: Clock::SetTo(command.moment); return {};
         case Kind::Quit:
             world.Quit();
             return {Outcome::Quit, "quit", command.line};

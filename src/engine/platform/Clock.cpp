@@ -125,6 +125,21 @@ void Clock::Advance(double seconds) {
                                                 : (next < -DateTime::kMaxTicks ? -DateTime::kMaxTicks : next);
 }
 
+void Clock::SetTo(DateTime moment) {
+    const int64_t delta = moment.Ticks() - Now().Ticks();
+    ClockState& s = State();
+    std::lock_guard lock(s.mutex);
+    const int64_t next = s.advanceTicks + delta;
+    s.advanceTicks = next > DateTime::kMaxTicks ? DateTime::kMaxTicks
+                                                : (next < -DateTime::kMaxTicks ? -DateTime::kMaxTicks : next);
+}
+
+int64_t Clock::AdvanceTicks() {
+    ClockState& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.advanceTicks;
+}
+
 void Clock::Reset() { SetSource(nullptr); }
 
 bool Clock::IsOsClock() {

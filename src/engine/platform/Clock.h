@@ -26,6 +26,12 @@ public:
     static void UseFixed(DateTime moment);
     // Moves the clock forward (or back, for a negative value) whatever its source.
     static void Advance(double seconds);
+    // Moves the clock so that Now() reads `moment` at once; it runs on from
+    // there with its source.
+    static void SetTo(DateTime moment);
+    // Everything passed to Advance and SetTo since the source was set, in
+    // ticks (100 ns).
+    static int64_t AdvanceTicks();
     // Back to the OS clock with no advance.
     static void Reset();
     static bool IsOsClock();

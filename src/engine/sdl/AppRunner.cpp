@@ -10,6 +10,7 @@
 #include "engine/automation/CommandLineOptions.h"
 #include "engine/automation/Dump.h"
 #include "engine/automation/InputRecorder.h"
+#include "engine/platform/Clock.h"
 #include "engine/automation/ReplayPlayer.h"
 #include "engine/automation/Scenario.h"
 #include "engine/automation/ScenarioRunner.h"
@@ -149,6 +150,9 @@ int RunApp(const CommandLineOptions& given, Engine& world, const std::string& de
     } else {
         recorder = std::make_unique<InputRecorder>(world, InputRecorder::StartState(seed, sceneName));
         recorder->KeepLastLevelIn(DataFolder::File(InputRecorder::kLastLevelFile));
+        // The local clock moved before anything reads it (a replay reads its
+        // recorded clock, moves included).
+        if (options.clock) Clock::SetTo(*options.clock);
     }
     world.LoadSceneNow(sceneName);
 

@@ -27,7 +27,7 @@ TEST(CommandLineOptionsTest, EveryOptionLandsInItsField) {
     CommandLineOptions o;
     ASSERT_TRUE(Parse({"--headless", "--scene", "BreakFastRes", "--data-dir", "/tmp/so", "--seed", "42", "--dump",
                        "d.json", "--screenshot", "s.png", "--seconds", "2.5", "--window-size", "800x600",
-                       "--fullscreen"},
+                       "--fullscreen", "--clock", "12/24/2026 17:30"},
                       o));
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.scene, "BreakFastRes");
@@ -39,6 +39,7 @@ TEST(CommandLineOptionsTest, EveryOptionLandsInItsField) {
     EXPECT_EQ(o.windowWidth, 800);
     EXPECT_EQ(o.windowHeight, 600);
     EXPECT_TRUE(o.fullscreen);
+    EXPECT_EQ(o.clock, engine::DateTime(2026, 12, 24, 17, 30));
 }
 
 TEST(CommandLineOptionsTest, NothingGivenMeansTheDefaults) {
@@ -70,6 +71,8 @@ TEST(CommandLineOptionsTest, BadValuesAreRefused) {
         {{"--seconds", "soon"}, "not 'soon'"},
         {{"--seconds", "5s"}, "not '5s'"},
         {{"--data-dir", ""}, "empty path"},
+        {{"--clock", "2026-12-24 17:30"}, "is not a local date and time"},
+        {{"--clock", "12/24/2026"}, "is not a local date and time"},
         {{"--window-size", "800"}, ""},
         {{"--window-size", "0x600"}, ""},
         {{"--window-size", "800x600x2"}, ""},
@@ -85,6 +88,7 @@ TEST(CommandLineOptionsTest, BadValuesAreRefused) {
         EXPECT_NE(problem.find(fragment), std::string::npos) << problem;
         EXPECT_FALSE(o.seed.has_value());
         EXPECT_FALSE(o.seconds.has_value());
+        EXPECT_FALSE(o.clock.has_value());
     }
 }
 

@@ -91,5 +91,33 @@ TEST_F(InputRecorderTest, ARecordingReplaysToTheSameHooksAtTheSameFrames) {
     EXPECT_EQ(Play(true, &log), played);
 }
 
+TEST_F(InputRecorderTest, AMovedClockIsRecordedAsTheGameReadItSoAReplayReadsTheSame) {
+    world = std::make_unique<engine::Engine>();
+    world->RegisterScene("Empty", [](engine::Scene&) {});
+    world->LoadSceneNow("Empty");
+    engine::HeadlessHost host(*world);
+    engine::ReplayLog log;
+    std::vector<engine::DateTime> readDuringRun;
+    {
+        engine::InputRecorder recorder(*world, engine::InputRecorder::StartState(1, "Empty"));
+        readDuringRun.push_back(engine::Clock::Now());
+        host.RunFrames(1);
+        engine::Clock::Advance(25 * 3600.0);  // a scenario's `clock advance 90000`
+        host.RunFrames(1);
+        readDuringRun.push_back(engine::Clock::Now());
+        log = recorder.Finish();
+    }
+    std::vector<engine::DateTime> recorded;
+    for (const engine::ReplayEvent& e : log.events) {
+        engine::DateTime moment;
+        if (e.kind == engine::ReplayEvent::Kind::Clock && engine::DateTime::TryParseRoundTrip(e.text, moment))
+            recorded.push_back(moment);
+    }
+    ASSERT_GE(recorded.size(), 2u);
+    const double movedBy = recorded.back() - recorded.front();
+    EXPECT_NEAR(movedBy, 25 * 3600.0, 2.0) << "the recording carries the move";
+    EXPECT_NEAR(readDuringRun.back() - recorded.back(), 0.0, 1.0) << "what the run read is what was recorded";
+}
+
 }  // namespace
 }  // namespace automationtest

@@ -42,6 +42,21 @@ TEST(ScenarioInputVerbsTest, KeysAndTheWheelReadTheirArguments) {
     EXPECT_FLOAT_EQ(c[5].notches, 0.5f);
 }
 
+TEST(ScenarioInputVerbsTest, ClockLinesReadSecondsAndALocalMoment) {
+    Scenario scenario;
+    std::string error;
+    ASSERT_TRUE(Scenario::Parse("clock advance 10800\nclock advance -3600.5\nclock set \"12/24/2026 17:30\"\n", scenario,
+                                error))
+        << error;
+    const auto& c = scenario.Commands();
+    ASSERT_EQ(c.size(), 3u);
+    EXPECT_EQ(c[0].kind, Kind::ClockAdvance);
+    EXPECT_DOUBLE_EQ(c[0].seconds, 10800.0);
+    EXPECT_DOUBLE_EQ(c[1].seconds, -3600.5);
+    EXPECT_EQ(c[2].kind, Kind::ClockSet);
+    EXPECT_EQ(c[2].moment, engine::DateTime(2026, 12, 24, 17, 30));
+}
+
 class ScenarioBadInputVerbTest : public testsupport::EngineTestWorld, public ::testing::WithParamInterface<VerbCase> {};
 
 TEST_P(ScenarioBadInputVerbTest, SaysWhatIsWrong) {
@@ -60,7 +75,15 @@ INSTANTIATE_TEST_SUITE_P(
                       VerbCase{"wheel Canvas/List down", "'down' is not a number of notches"},
                       VerbCase{"wheel left 400 -1", "'left 400' is not a canvas point"},
                       VerbCase{"scroll 1", "'scroll' is not a command (load, wait, tap, press, move, release, pref, "
-                                           "progress, check, dump, screenshot, focus, key, wheel, quit)"}),
+                                           "progress, check, dump, screenshot, focus, key, wheel, clock, "
+                                           "quit)"},
+                      VerbCase{"clock", "'clock' needs 'advance SECONDS' or 'set"},
+                      VerbCase{"clock advance", "'clock' needs 'advance SECONDS'"},
+                      VerbCase{"clock advance soon", "'soon' is not a number of seconds to move the clock by"},
+                      VerbCase{"clock advance 1e12", "'1e12' is not a number of seconds"},
+                      VerbCase{"clock set 2026-12-24", "'2026-12-24' is not a local date and time"},
+                      VerbCase{"clock set \"13/24/2026 10:00\"", "'13/24/2026 10:00' is not a local date and time"},
+                      VerbCase{"clock stop 1", "'clock' needs 'advance SECONDS' or 'set"}),
     [](const ::testing::TestParamInfo<VerbCase>& info) {
         std::string name;
         for (const char* p = info.param.line; *p; ++p)

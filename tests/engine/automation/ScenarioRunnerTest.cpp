@@ -1,8 +1,11 @@
+#include <memory>
+
 #include "AutomationFixture.h"
 #include "engine/automation/Scenario.h"
 #include "engine/automation/ScenarioRunner.h"
 #include "engine/headless/HeadlessHost.h"
 #include "engine/platform/Audio.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/SilentAudio.h"
 #include "engine/ui/Button.h"
@@ -110,6 +113,22 @@ TEST_F(ScenarioRunnerTest, ChecksCompareAgainstTheDumpAndReportBothValues) {
     const auto missing = Run("check object Target nothing 1\n");
     EXPECT_NE(missing.message.find("expected 1, but there is no field 'nothing'"), std::string::npos)
         << missing.message;
+}
+
+TEST_F(ScenarioRunnerTest, ClockLinesMoveTheLocalClockWhichRunsOnFromThere) {
+    using engine::Clock;
+    using engine::DateTime;
+    // A clock that moves a second per read, so "runs on" is seen.
+    auto reads = std::make_shared<int>(0);
+    Clock::SetSource([reads] { return DateTime(2026, 1, 1, 8, 0, 0).AddSeconds((*reads)++); });
+    EXPECT_EQ(Run("clock set \"12/24/2026 17:30\"\n").outcome, Outcome::Finished);
+    EXPECT_EQ(Clock::Now(), DateTime(2026, 12, 24, 17, 30, 1)) << "set, then one read later";
+    EXPECT_EQ(Run("clock advance 10800\n").outcome, Outcome::Finished);
+    EXPECT_EQ(Clock::Now(), DateTime(2026, 12, 24, 20, 30, 2));
+    EXPECT_EQ(Run("clock advance -90000\n").outcome, Outcome::Finished);
+    EXPECT_EQ(Clock::Now(), DateTime(2026, 12, 23, 19, 30, 3)) << "a negative advance goes back";
+    EXPECT_EQ(Run("clock set \"01/01/2026 00:00\"\n").outcome, Outcome::Finished);
+    EXPECT_EQ(Clock::Now(), DateTime(2026, 1, 1, 0, 0, 1)) << "set back below the source";
 }
 
 TEST_F(ScenarioRunnerTest, PreferencesAreSetOnTheDevice) {

@@ -1,0 +1,82 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
+#include "progression/DialogueNames.h"
+#include "progression/MapPopUpHost.h"
+
+class RestLevelsAndKitchenUtensilUpgradeController;
+
+// The map's start-up popups, one after another: the daily bonus, the offers,
+// the piggy bank and the level list (aListOfPopUpToShow, in order). The whole
+// list runs at most once a day (device preference
+// "CountDownStartForDialogueFlow", the moment it last started, round-trip
+// text); on other visits only the last popup opens. After a won level the
+// map first plays its coins-and-gems animation (1.3 s after the map is up)
+// and the queue starts 1.3 s after that. While a popup opens the map's input
+// blocker is on.
+//
+// Each popup, when it closes, calls CallToShowNextPopUp (its builder binds
+// it). The daily bonus and the offers have no panels yet: their entries are
+// left empty and skipped with one log line each.
+//
+// Hooks:
+//  OnCreated   claims Instance (cleared in OnDestroyed).
+//  OnFirstRun  starts the start routine: it waits for the end of the first
+//              frame (the progress store has been read), then for the map's
+//              ready latch (iSLockDiOpne, set by the map's level carousel),
+//              and decides how the queue starts.
+class PopUpShowingManager : public engine::Component {
+    ENGINE_COMPONENT(PopUpShowingManager)
+public:
+    static inline PopUpShowingManager* Instance = nullptr;
+    static inline const std::string CountDownStartForDialogueFlowKey = "CountDownStartForDialogueFlow";
+    // The won-level animation waits this long after the map is up, and the
+    // queue this long after the animation.
+    static constexpr float kAnimationDelay = 1.3f;
+    static constexpr float kNextPopUpDelay = 0.05f;
+    static constexpr float kUnblockDelay = 1.0f;
+    // A piggy bank holding this many gems or fewer is not offered.
+    static constexpr int32_t kPiggyOfferAbove = 60;
+    // The level list reopens after this.
+    static constexpr float kLevelListDelay = 0.6f;
+
+    std::vector<PopUpData> aListOfPopUpToShow;
+    int32_t dialogueIndexNoToOpen = 0;
+    bool isPopUpShowingEnd = false;
+
+    engine::Ref<MapPopUpHost> mapHost;
+    engine::Ref<RestLevelsAndKitchenUtensilUpgradeController> levelList;
+    // Keys for each table of the map (the furthest open one is reopened).
+    std::vector<int32_t> restUnlockReqKey;
+
+    // The queue's popups call this when they close: the next one opens after
+    // 0.05 s.
+    void CallToShowNextPopUp();
+    // The daily bonus claim's hand-back (rewardAnimationCompleted): opens the
+    // next popup at once and unsubscribes.
+    void DisplayPopUpAfteAnimation();
+    // True when the whole list may run now (and the moment is stored).
+    static bool CheckDialogueFlowState();
+    // The stored moment, or nothing.
+    static std::string CountDownBeginForPopUpFlow();
+
+    void OnCreated() override;
+    void OnFirstRun() override;
+    void OnDestroyed() override;
+
+private:
+    engine::Routine StartUp();
+    engine::Routine ShowNextAfter(float delay, bool unblockAfter);
+    engine::Routine UnblockAfter(float delay);
+    engine::Routine OpenLevelListAfter(float delay);
+    void OpenNextPopUp();
+    // Whether `entry` would open now, and whether any entry still to come does.
+    bool Opens(const PopUpData& entry) const;
+    bool PopUpRemains() const;
+    void DisPlayAllRestUnlockLevels();
+};
