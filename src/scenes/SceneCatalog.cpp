@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "scenes/BreakFastResScene.h"
+#include "scenes/BurgerShopResScene.h"
 #include "scenes/ShellScenes.h"
 #include "scenes/TestScene.h"
 
@@ -9,4 +10,5 @@ void RegisterGameScenes(engine::Engine& world) {
     world.RegisterScene("TestScene", BuildTestScene);
     RegisterShellScenes(world);
     RegisterBreakFastResScene(world);
+    RegisterBurgerShopResScene(world);
 }

@@ -46,6 +46,7 @@ const Play kPlays[] = {
     {"side-target", "--level 3-2", "text_fit_side_target.scenario"},
     {"customers", "--level 3-1", "text_fit_customers.scenario"},
     {"win", "--autoplay --level 1-1", nullptr},
+    {"burger-shop", "--scene BurgerShopRes --autoplay --level 13-1", nullptr},
 };
 
 std::string Rect(const json& r) {

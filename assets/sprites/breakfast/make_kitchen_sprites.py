@@ -291,4 +291,5 @@ def main():
     write("kitchen", "steam", *steam())
     write("kitchen", "smoke", *smoke())
 
-main()
+if __name__ == "__main__":
+    main()
