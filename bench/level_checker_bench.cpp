@@ -85,12 +85,13 @@ BENCHMARK(BM_AutoplayOneSubLevel)
 // repetition of a process is the cold one (sounds are synthesised then).
 // With SHORTORDER_SLOW_FRAMES set, the five slowest frames of each play are
 // printed with their number and game time.
-void BM_AutoplayFrames(benchmark::State& state) {
+// The burger shop's is its longest level, 30-3, the whole menu at once.
+void BM_AutoplayFrames(benchmark::State& state, const char* scene, int levelNo, int subLevelNo) {
     engine::ResetPlatformServices();
     engine::Log::SetEcho(false);
-    const SubLevels* level = LevelLibrary::Instance().Find("BreakFastRes", 15, 3);
+    const SubLevels* level = LevelLibrary::Instance().Find(scene, levelNo, subLevelNo);
     if (level == nullptr) {
-        state.SkipWithError("no such breakfast-house level");
+        state.SkipWithError("no such level");
         return;
     }
     std::string pattern = (std::filesystem::temp_directory_path() / "shortorder-frames-XXXXXX").string();
@@ -104,7 +105,7 @@ void BM_AutoplayFrames(benchmark::State& state) {
         std::vector<double> seconds;
         LevelChecker::Options options;
         options.frameSeconds = &seconds;
-        LevelChecker::PlayOne(*level, "BreakFastRes", data, options);
+        LevelChecker::PlayOne(*level, scene, data, options);
         if (seconds.size() < 2) {
             state.SkipWithError("the play ran fewer than two frames");
             break;
@@ -133,13 +134,20 @@ void BM_AutoplayFrames(benchmark::State& state) {
     state.counters["frames"] = frames;
     state.counters["over167us"] = over;
 }
-BENCHMARK(BM_AutoplayFrames)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AutoplayFrames, BreakFastRes, "BreakFastRes", 15, 3)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AutoplayFrames, BurgerShopRes, "BurgerShopRes", 30, 3)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
-void BM_CheckTheBreakfastHouse(benchmark::State& state) {
+void CheckATable(benchmark::State& state, const char* scene) {
     engine::Log::SetEcho(false);
-    const RestLevels* levels = LevelLibrary::Instance().Levels("BreakFastRes");
+    const RestLevels* levels = LevelLibrary::Instance().Levels(scene);
     if (levels == nullptr) {
-        state.SkipWithError("the breakfast-house levels do not load");
+        state.SkipWithError("the table's levels do not load");
         return;
     }
     BenchFolder folder;
@@ -150,7 +158,7 @@ void BM_CheckTheBreakfastHouse(benchmark::State& state) {
     double played = 0.0;
     int lost = 0;
     for (auto _ : state) {
-        for (const LevelChecker::Result& result : LevelChecker::PlayAll(*levels, "BreakFastRes", options)) {
+        for (const LevelChecker::Result& result : LevelChecker::PlayAll(*levels, scene, options)) {
             played += result.playedSeconds;
             lost += result.Won() ? 0 : 1;
         }
@@ -158,7 +166,10 @@ void BM_CheckTheBreakfastHouse(benchmark::State& state) {
     state.counters["xRealTime"] = benchmark::Counter(played, benchmark::Counter::kIsRate);
     state.counters["lost"] = lost;
 }
+void BM_CheckTheBreakfastHouse(benchmark::State& state) { CheckATable(state, "BreakFastRes"); }
+void BM_CheckTheBurgerShop(benchmark::State& state) { CheckATable(state, "BurgerShopRes"); }
 // One play at a time, and one per processor (0).
 BENCHMARK(BM_CheckTheBreakfastHouse)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CheckTheBurgerShop)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

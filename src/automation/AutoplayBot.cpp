@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "economy/GameBusinessModel.h"
@@ -10,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "kitchen/CookingItem.h"
 #include "kitchen/GameStoveController.h"
+#include "kitchen/ItemsAddons.h"
 #include "kitchen/Plate.h"
 #include "kitchen/PlateController.h"
 #include "kitchen/ProductController.h"
@@ -19,11 +23,6 @@
 #include "kitchen/RestaurantController.h"
 #include "kitchen/RestaurantTutorials.h"
 #include "kitchen/Stove.h"
-#include "kitchen/restaurants/breakfast/Restauarant1_WhiteCream.h"
-#include "kitchen/restaurants/breakfast/Restaurant1_Chocolate.h"
-#include "kitchen/restaurants/breakfast/Restaurant1_Crape.h"
-#include "kitchen/restaurants/breakfast/Restuarant1_Blueberries.h"
-#include "kitchen/restaurants/breakfast/Restuarant1_Strawberry.h"
 #include "level/User.h"
 #include "level/UserController.h"
 #include "model/GamePlayState.h"
@@ -31,56 +30,24 @@
 
 namespace {
 
-// A crepe closer than this to burning is moved (or a plate made free for it) before anything else.
+// A head item closer than this to burning is moved (or a plate made free for it) before anything else.
 constexpr float kRescueSeconds = 3.0f;
 constexpr double kEpsilon = 1e-6;
 
-// What a plate holds, or what a customer wants, in the breakfast house.
-enum class Dish { None, Crape, Choc, ChocStraw, Cream, CreamBlue, Coffee, Other };
+using Titles = std::vector<std::string>;
 
-Dish DishOfName(const std::string& name) {
-    if (name == "crape") return Dish::Crape;
-    if (name == "crapeChocolate") return Dish::Choc;
-    if (name == "crapeChocolateStraberry") return Dish::ChocStraw;
-    if (name == "crapeWhiteCream") return Dish::Cream;
-    if (name == "crapeWhiteBlueBerries") return Dish::CreamBlue;
-    if (name == "drink") return Dish::Coffee;
-    return Dish::Other;
+// The recipes the kitchen's plates know: dish -> the titles it is made of.
+using Book = std::map<const ServeItem*, Titles>;
+
+bool Contains(const Titles& titles, const std::string& title) {
+    return std::find(titles.begin(), titles.end(), title) != titles.end();
 }
 
-Dish DishOf(const ServeItem* item) {
-    if (item == nullptr) return Dish::None;
-    return item->TableNo() == 1 ? DishOfName(item->Name()) : Dish::Other;
-}
-
-bool IsCrepeDish(Dish d) {
-    return d == Dish::Crape || d == Dish::Choc || d == Dish::ChocStraw || d == Dish::Cream || d == Dish::CreamBlue;
-}
-
-enum Topping { kChocolate, kWhiteCream, kStrawberry, kBlueberries, kToppings };
-
-const char* ToppingName(int t) {
-    static const char* names[] = {"chocolate", "white cream", "strawberry", "blueberries"};
-    return names[t];
-}
-
-// The crepe with one topping more, as the kitchen's recipes see it.
-Dish AfterTopping(Dish content, int topping) {
-    if (content == Dish::Crape && topping == kChocolate) return Dish::Choc;
-    if (content == Dish::Crape && topping == kWhiteCream) return Dish::Cream;
-    if (content == Dish::Choc && topping == kStrawberry) return Dish::ChocStraw;
-    if (content == Dish::Cream && topping == kBlueberries) return Dish::CreamBlue;
-    return Dish::Other;
-}
-
-// How far `content` has come towards `want`: 4 done, 2 a topping on its way,
-// 1 a plain crepe that can still become it, 0 not on its way at all.
-int Progress(Dish content, Dish want) {
-    if (content == want) return 4;
-    if (content == Dish::Crape && IsCrepeDish(want)) return 1;
-    if (content == Dish::Choc && want == Dish::ChocStraw) return 2;
-    if (content == Dish::Cream && want == Dish::CreamBlue) return 2;
-    return 0;
+// Every title of `part` is in `whole` (each as often as it occurs).
+bool IsPartOf(Titles part, Titles whole) {
+    std::sort(part.begin(), part.end());
+    std::sort(whole.begin(), whole.end());
+    return std::includes(whole.begin(), whole.end(), part.begin(), part.end());
 }
 
 struct StoveView {
@@ -92,64 +59,43 @@ struct StoveView {
 
 struct PlateView {
     Plate* plate = nullptr;
-    Dish content = Dish::None;
-    bool crepe = false;
-    bool slot1 = false;
-    bool slot2 = false;
-    bool chocolate = false;
-    bool whiteCream = false;
+    Titles titles;       // what is on it
+    bool head = false;   // its head item is on (only then can it be thrown away)
+    const Book* book = nullptr;
+    std::vector<const ServeItem*> dishes;  // what it can become
 };
 
 struct Want {
-    Dish dish = Dish::None;
     const ServeItem* item = nullptr;
     const User* user = nullptr;
 };
 
 struct KitchenView {
-    engine::SceneObject* crapeSource = nullptr;
-    std::array<engine::SceneObject*, kToppings> toppings{};
+    PlateController* plateRules = nullptr;
+    GameStoveController* stoveRules = nullptr;
+    std::vector<CookingItem*> heads;       // sources of head items
+    std::vector<ItemsAddons*> addOns;      // add-on sources
     std::vector<StoveView> stoves;
     std::vector<PlateView> plates;  // usable plates, in the kitchen's order of preference
     std::vector<ReadyToServeItem*> cups;
     std::vector<Want> wants;        // open orders, earliest customer first
+    Book book;                      // every plate's recipes
     bool noBurn = false;
     bool noTrash = false;
 };
 
 bool Shown(const engine::SceneObject* object) { return object != nullptr && object->ActiveInHierarchy(); }
 
-PlateView ViewOf(Plate& plate) {
+PlateView ViewOf(Plate& plate, Book& book) {
     PlateView view;
     view.plate = &plate;
-    view.crepe = plate.isHeadItemIsKeepInPlate;
-    view.slot1 = plate.isOneAddOneIskeepInPlate;
-    view.slot2 = plate.isTwoAddOnKeepInPlate;
-    bool crape = false, strawberry = false, blueberries = false;
-    for (const std::string& title : plate.platesProdcuctList) {
-        crape = crape || title == "Rest1_Crape";
-        view.chocolate = view.chocolate || title == "Res1_Chocolate";
-        view.whiteCream = view.whiteCream || title == "Rest1_Paneer";
-        strawberry = strawberry || title == "Rest1_Strawberry";
-        blueberries = blueberries || title == "Rest1_BlueBerries";
+    view.titles = plate.platesProdcuctList;
+    view.head = plate.isHeadItemIsKeepInPlate;
+    for (const Plate::Recipe& recipe : plate.Recipes()) {
+        if (recipe.titles == nullptr || recipe.dish == nullptr) continue;
+        book[recipe.dish] = *recipe.titles;
+        view.dishes.push_back(recipe.dish);
     }
-    const size_t n = plate.platesProdcuctList.size();
-    if (n == 0)
-        view.content = Dish::None;
-    else if (!crape)
-        view.content = Dish::Other;
-    else if (n == 1)
-        view.content = Dish::Crape;
-    else if (n == 2 && view.chocolate)
-        view.content = Dish::Choc;
-    else if (n == 2 && view.whiteCream)
-        view.content = Dish::Cream;
-    else if (n == 3 && view.chocolate && strawberry)
-        view.content = Dish::ChocStraw;
-    else if (n == 3 && view.whiteCream && blueberries)
-        view.content = Dish::CreamBlue;
-    else
-        view.content = Dish::Other;
     return view;
 }
 
@@ -157,20 +103,18 @@ bool ReadKitchen(KitchenView& k) {
     RestaurantController* restaurant = RestaurantController::instance;
     UserController* customers = UserController::instance;
     if (restaurant == nullptr || customers == nullptr) return false;
+    k.plateRules = restaurant->restuarantPlateController.Get();
+    k.stoveRules = restaurant->gameStoveController.Get();
 
     if (ProductController* products = restaurant->restaurantProductController.Get()) {
         for (const auto& ref : products->clickItems) {
             ClickItem* item = ref.Get();
             if (item == nullptr || !Shown(item->Owner())) continue;
-            engine::SceneObject* object = item->Owner();
-            if (dynamic_cast<Restaurant1_Crape*>(item)) k.crapeSource = object;
-            if (dynamic_cast<Restaurant1_Chocolate*>(item)) k.toppings[kChocolate] = object;
-            if (dynamic_cast<Restauarant1_WhiteCream*>(item)) k.toppings[kWhiteCream] = object;
-            if (dynamic_cast<Restuarant1_Strawberry*>(item)) k.toppings[kStrawberry] = object;
-            if (dynamic_cast<Restuarant1_Blueberries*>(item)) k.toppings[kBlueberries] = object;
+            if (auto* head = dynamic_cast<CookingItem*>(item)) k.heads.push_back(head);
+            if (auto* addOn = dynamic_cast<ItemsAddons*>(item)) k.addOns.push_back(addOn);
         }
     }
-    if (GameStoveController* stoves = restaurant->gameStoveController.Get()) {
+    if (GameStoveController* stoves = k.stoveRules) {
         for (const auto& ref : stoves->Stove) {
             Stove* stove = ref.Get();
             if (stove == nullptr || !stove->isOvenIsUnlock || !Shown(stove->Owner())) continue;
@@ -190,13 +134,14 @@ bool ReadKitchen(KitchenView& k) {
             k.stoves.push_back(view);
         }
     }
-    if (PlateController* plates = restaurant->restuarantPlateController.Get()) {
+    if (PlateController* plates = k.plateRules) {
         for (const auto& ref : plates->plates) {
             Plate* plate = ref.Get();
             if (plate == nullptr || !plate->isplateIsAbleToUse || !Shown(plate->Owner())) continue;
-            k.plates.push_back(ViewOf(*plate));
+            k.plates.push_back(ViewOf(*plate, k.book));
         }
     }
+    for (PlateView& p : k.plates) p.book = &k.book;
     if (RedyMadeServeItemControler* holders = restaurant->PreparedServiceAdministrator.Get()) {
         for (const auto& ref : holders->container) {
             ReadyToDeliverHolder* holder = ref.Get();
@@ -210,26 +155,39 @@ bool ReadKitchen(KitchenView& k) {
     for (const auto& ref : customers->presentUser) {
         const User* user = ref.Get();
         if (user == nullptr || !user->isUserOrderBoXIsOpen || user->OrderBoxClosedThisVisit()) continue;
-        for (const ServeItem* item : user->UserServeItemDetail) k.wants.push_back({DishOf(item), item, user});
+        for (const ServeItem* item : user->UserServeItemDetail) k.wants.push_back({item, user});
     }
     k.noBurn = GamePlayState::fireProofSideTargetActive;
     k.noTrash = GamePlayState::dontTreshItemIfSideIsActive;
     return true;
 }
 
-// Gives each open crepe order (earliest first) the plate that is furthest on
+bool PlateDish(const KitchenView& k, const ServeItem* dish) { return k.book.count(dish) != 0; }
+
+// How far a plate holding `titles` has come towards `want`, a dish the plate
+// can make: the finished dish counts more than any part of it; titles that
+// are not all part of the dish count nothing.
+int Progress(const PlateView& plate, const Titles& titles, const ServeItem* want) {
+    if (titles.empty() || std::find(plate.dishes.begin(), plate.dishes.end(), want) == plate.dishes.end()) return 0;
+    const Titles& recipe = plate.book->at(want);
+    if (!IsPartOf(titles, recipe)) return 0;
+    if (titles.size() == recipe.size()) return std::max<int>(4, static_cast<int>(recipe.size()) + 1);
+    return static_cast<int>(titles.size());
+}
+
+// Gives each open plate order (earliest first) the plate that is furthest on
 // its way to it. `assignment[i]` is the want given plate i, or -1. The score
 // counts progress, earlier orders a little more.
-long Match(const std::vector<Dish>& contents, const std::vector<Want>& wants, std::vector<int>* assignment) {
+long Match(const KitchenView& k, const std::vector<Titles>& contents, std::vector<int>* assignment) {
     std::vector<int> given(contents.size(), -1);
     long score = 0;
-    for (size_t w = 0; w < wants.size(); ++w) {
-        if (!IsCrepeDish(wants[w].dish)) continue;
+    for (size_t w = 0; w < k.wants.size(); ++w) {
+        if (!PlateDish(k, k.wants[w].item)) continue;
         int best = -1;
         int bestProgress = 0;
         for (size_t p = 0; p < contents.size(); ++p) {
-            if (given[p] >= 0 || contents[p] == Dish::None) continue;
-            const int progress = Progress(contents[p], wants[w].dish);
+            if (given[p] >= 0) continue;
+            const int progress = Progress(k.plates[p], contents[p], k.wants[w].item);
             if (progress > bestProgress) {
                 best = static_cast<int>(p);
                 bestProgress = progress;
@@ -243,23 +201,10 @@ long Match(const std::vector<Dish>& contents, const std::vector<Want>& wants, st
     return score;
 }
 
-// The plate the kitchen would give a topping: the first usable plate with a
-// crepe and the slot that topping may take.
-int RouteTopping(const std::vector<PlateView>& plates, int topping) {
-    for (size_t i = 0; i < plates.size(); ++i) {
-        const PlateView& p = plates[i];
-        if (!p.crepe) continue;
-        if (!p.slot1 && (topping == kChocolate || topping == kWhiteCream)) return static_cast<int>(i);
-        if (!p.slot2 && ((topping == kStrawberry && p.chocolate) || (topping == kBlueberries && p.whiteCream)))
-            return static_cast<int>(i);
-    }
-    return -1;
-}
-
-enum Kind { kMoveCrepe = 1, kStartCrepe, kThrowBurnt, kServe, kAddTopping, kDiscard };
+enum Kind { kMoveHead = 1, kStartHead, kThrowBurnt, kServe, kAddOn, kDiscard };
 
 // Lower runs first.
-enum Priority { kRescue = 0, kFreeToaster = 1, kFeedToaster = 2, kServeDish = 3, kTopping = 4, kUnstick = 5 };
+enum Priority { kRescue = 0, kFreeStove = 1, kFeedStove = 2, kServeDish = 3, kAddOnStep = 4, kUnstick = 5 };
 
 struct Candidate {
     std::tuple<int, uint32_t, uint32_t, int> key;
@@ -283,51 +228,98 @@ const User* Receiver(const KitchenView& k, const ServeItem* dish) {
     return nullptr;
 }
 
+int IndexOf(const KitchenView& k, const Plate* plate) {
+    for (size_t i = 0; i < k.plates.size(); ++i)
+        if (k.plates[i].plate == plate) return static_cast<int>(i);
+    return -1;
+}
+
 std::vector<Candidate> Plan(const KitchenView& k) {
     std::vector<Candidate> out;
-    std::vector<Dish> contents;
-    for (const PlateView& p : k.plates) contents.push_back(p.content);
+    std::vector<Titles> contents;
+    for (const PlateView& p : k.plates) contents.push_back(p.titles);
     std::vector<int> assignment;
-    const long score = Match(contents, k.wants, &assignment);
+    const long score = Match(k, contents, &assignment);
 
-    int freePlates = 0;
     int wantedPlates = 0;  // finished dishes someone is waiting for: they leave soon
-    for (const PlateView& p : k.plates) {
-        if (!p.crepe) ++freePlates;
+    for (const PlateView& p : k.plates)
         if (p.plate->serveIdentifier && Receiver(k, p.plate->serveIdentifier)) ++wantedPlates;
-    }
-    int onStoves = 0;
-    bool freeStove = false;
-    float soonestBurn = 1e9f;
-    for (const StoveView& s : k.stoves) {
-        if (s.state == StoveView::Cooking || s.state == StoveView::Cooked) ++onStoves;
-        if (s.state == StoveView::Free) freeStove = true;
-        if (s.state == StoveView::Cooked) soonestBurn = std::min(soonestBurn, s.burnLeft);
-    }
-    int crepeWants = 0;
-    for (const Want& w : k.wants) crepeWants += IsCrepeDish(w.dish) ? 1 : 0;
-    int matched = 0;
-    for (int a : assignment) matched += a >= 0 ? 1 : 0;
-    const int uncovered = crepeWants - matched;
 
-    // Cooked crepes to plates: this also frees the toaster.
+    // Per head item (the patty, the crepe, ...): what is on the stoves, where
+    // it could go, and how many open orders still need one.
+    for (CookingItem* source : k.heads) {
+        const std::string& title = source->itemTitle;
+        int onStoves = 0;
+        float soonestBurn = 1e9f;
+        for (const StoveView& s : k.stoves) {
+            if (s.item == nullptr || s.item->itemTitle != title) continue;
+            if (s.state == StoveView::Cooking || s.state == StoveView::Cooked) ++onStoves;
+            if (s.state == StoveView::Cooked) soonestBurn = std::min(soonestBurn, s.burnLeft);
+        }
+        int takingNow = 0;      // plates the routing would give one to now
+        int withoutHead = 0;    // plates that can still take one
+        for (const PlateView& p : k.plates) {
+            bool makesIt = false;
+            for (const ServeItem* dish : p.dishes) makesIt = makesIt || Contains(k.book.at(dish), title);
+            if (!makesIt || p.head) continue;
+            ++withoutHead;
+            if (k.plateRules && k.plateRules->TakesHeadItem(*p.plate, *source)) ++takingNow;
+        }
+        int uncovered = 0;
+        for (size_t w = 0; w < k.wants.size(); ++w) {
+            auto recipe = k.book.find(k.wants[w].item);
+            if (recipe == k.book.end() || !Contains(recipe->second, title)) continue;
+            bool covered = false;
+            for (size_t p = 0; p < assignment.size(); ++p)
+                covered = covered || (assignment[p] == static_cast<int>(w) && Contains(contents[p], title));
+            if (!covered) ++uncovered;
+        }
+        const bool freeStove = k.stoveRules && k.stoveRules->StoveFor(*source) != nullptr;
+        if (freeStove) {
+            const bool wanted = onStoves < uncovered;
+            const bool spare = onStoves < takingNow;
+            const bool safe = !(k.noBurn || k.noTrash) || onStoves < withoutHead + wantedPlates;
+            if ((wanted || spare) && safe)
+                out.push_back(Make(kStartHead, 0, kFeedStove, 0.0f, source->Owner(), "start " + title));
+        }
+
+        // Throwing a plate away, by a multi-tap: to make room for an item about
+        // to burn, or when orders wait, no plate can take the next one and a
+        // plate holds what nobody wants.
+        if (!k.noTrash && withoutHead == 0) {
+            const bool rescue = soonestBurn < kRescueSeconds + 1.0f;
+            const bool waiting = soonestBurn < 1e9f;
+            const bool stuck = uncovered > 0 && (onStoves == 0 || waiting);
+            int victim = -1;
+            for (size_t i = 0; i < k.plates.size() && victim < 0; ++i) {
+                const PlateView& p = k.plates[i];
+                if (!p.head || !Contains(p.titles, title)) continue;
+                const bool wantedNow = p.plate->serveIdentifier && Receiver(k, p.plate->serveIdentifier);
+                // The plainest dish the plate makes (a crepe, a bun and patty) is kept for whoever orders it next.
+                size_t plainest = SIZE_MAX;
+                for (const ServeItem* dish : p.dishes) plainest = std::min(plainest, k.book.at(dish).size());
+                const bool bare = p.plate->serveIdentifier != nullptr && p.titles.size() == plainest;
+                if (assignment[i] < 0 && !wantedNow && (!bare || k.noBurn)) victim = static_cast<int>(i);
+            }
+            // Burning breaks a no-burn side target: any plate goes before that, the least advanced first.
+            if (victim < 0 && rescue && k.noBurn)
+                for (size_t i = k.plates.size(); i-- > 0 && victim < 0;)
+                    if (k.plates[i].head && Contains(k.plates[i].titles, title)) victim = static_cast<int>(i);
+            if (victim >= 0 && (rescue || stuck)) {
+                const int taps = std::max(1, GameBusinessModel::DiscardModeValue());
+                out.push_back(Make(kDiscard, 0, rescue ? kRescue : kUnstick, 0.0f,
+                                   k.plates[static_cast<size_t>(victim)].plate->Owner(), "throw plate away", taps));
+            }
+        }
+    }
+
+    // Cooked head items to plates: this also frees the stove.
     for (const StoveView& s : k.stoves) {
-        if (s.state == StoveView::Cooked && s.item && freePlates > 0)
-            out.push_back(Make(kMoveCrepe, 0, s.burnLeft < kRescueSeconds ? kRescue : kFreeToaster, s.burnLeft,
-                               s.item->Owner(), "crepe to plate"));
+        if (s.state == StoveView::Cooked && s.item && k.plateRules && k.plateRules->PlateForHeadItem(*s.item))
+            out.push_back(Make(kMoveHead, 0, s.burnLeft < kRescueSeconds ? kRescue : kFreeStove, s.burnLeft,
+                               s.item->Owner(), s.item->itemTitle + " to plate"));
         if (s.state == StoveView::Burnt && s.item && !k.noTrash)
-            out.push_back(Make(kThrowBurnt, 0, kFreeToaster, 0.0f, s.item->Owner(), "throw burnt crepe"));
-    }
-
-    // A new crepe when one is wanted, or as a spare when a plate is free for it.
-    // While burning or throwing away would break the side target, only when a
-    // plate will be there for it.
-    if (k.crapeSource && freeStove) {
-        const bool wanted = onStoves < uncovered;
-        const bool spare = onStoves < freePlates;
-        const bool safe = !(k.noBurn || k.noTrash) || onStoves < freePlates + wantedPlates;
-        if ((wanted || spare) && safe)
-            out.push_back(Make(kStartCrepe, 0, kFeedToaster, 0.0f, k.crapeSource, "start crepe"));
+            out.push_back(Make(kThrowBurnt, 0, kFreeStove, 0.0f, s.item->Owner(), "throw burnt " + s.item->itemTitle));
     }
 
     // Serving: finished plates and cups someone waits for, least patient
@@ -335,52 +327,30 @@ std::vector<Candidate> Plan(const KitchenView& k) {
     for (size_t i = 0; i < k.plates.size(); ++i) {
         const PlateView& p = k.plates[i];
         const ServeItem* dish = p.plate->serveIdentifier;
-        if (dish == nullptr || !p.crepe) continue;
-        if (assignment[i] >= 0 && k.wants[static_cast<size_t>(assignment[i])].dish != p.content) continue;
+        if (dish == nullptr || !p.head) continue;
+        if (assignment[i] >= 0 && k.wants[static_cast<size_t>(assignment[i])].item != dish) continue;
         if (const User* user = Receiver(k, dish))
-            out.push_back(Make(kServe, static_cast<int>(DishOf(dish)), kServeDish, user->WaitingFill(),
-                               p.plate->Owner(), "serve " + dish->Name()));
+            out.push_back(Make(kServe, static_cast<int>(i), kServeDish, user->WaitingFill(), p.plate->Owner(),
+                               "serve " + dish->Name()));
     }
     for (ReadyToServeItem* cup : k.cups) {
         if (const User* user = Receiver(k, cup->serveIdentifier))
-            out.push_back(Make(kServe, static_cast<int>(Dish::Coffee), kServeDish, user->WaitingFill(), cup->Owner(),
+            out.push_back(Make(kServe, -1, kServeDish, user->WaitingFill(), cup->Owner(),
                                "serve " + cup->serveIdentifier->Name()));
     }
 
-    // Toppings: the one that brings the plates closest to the open orders.
-    for (int t = 0; t < kToppings; ++t) {
-        if (k.toppings[static_cast<size_t>(t)] == nullptr) continue;
-        const int plate = RouteTopping(k.plates, t);
+    // Add-ons: the one that brings the plates closest to the open orders.
+    for (size_t a = 0; a < k.addOns.size(); ++a) {
+        ItemsAddons* addOn = k.addOns[a];
+        const Plate* routed = k.plateRules ? k.plateRules->PlateForAddOn(*addOn) : nullptr;
+        const int plate = IndexOf(k, routed);
         if (plate < 0) continue;
-        std::vector<Dish> after = contents;
-        after[static_cast<size_t>(plate)] = AfterTopping(contents[static_cast<size_t>(plate)], t);
-        const long gain = Match(after, k.wants, nullptr) - score;
+        std::vector<Titles> after = contents;
+        after[static_cast<size_t>(plate)].push_back(addOn->itemTitle);
+        const long gain = Match(k, after, nullptr) - score;
         if (gain > 0)
-            out.push_back(Make(kAddTopping, t * 16 + static_cast<int>(contents[static_cast<size_t>(plate)]), kTopping,
-                               -static_cast<float>(gain), k.toppings[static_cast<size_t>(t)],
-                               std::string("add ") + ToppingName(t)));
-    }
-
-    // Throwing a plate away, by a multi-tap: to make room for a crepe about to
-    // burn, or when orders wait, no plate is free (for the next crepe, or the
-    // one done on the toaster) and a plate holds what nobody wants.
-    if (!k.noTrash && freePlates == 0) {
-        const bool rescue = soonestBurn < kRescueSeconds + 1.0f;
-        const bool crepeWaiting = soonestBurn < 1e9f;
-        const bool stuck = uncovered > 0 && (onStoves == 0 || crepeWaiting);
-        int victim = -1;
-        for (size_t i = 0; i < k.plates.size() && victim < 0; ++i) {
-            const bool wantedNow = k.plates[i].plate->serveIdentifier && Receiver(k, k.plates[i].plate->serveIdentifier);
-            if (assignment[i] < 0 && !wantedNow && (k.plates[i].content != Dish::Crape || k.noBurn))
-                victim = static_cast<int>(i);
-        }
-        // Burning breaks a no-burn side target: any plate goes before that, the least advanced first.
-        if (victim < 0 && rescue && k.noBurn && !k.plates.empty()) victim = static_cast<int>(k.plates.size()) - 1;
-        if (victim >= 0 && (rescue || stuck)) {
-            const int taps = std::max(1, GameBusinessModel::DiscardModeValue());
-            out.push_back(Make(kDiscard, 0, rescue ? kRescue : kUnstick, 0.0f, k.plates[static_cast<size_t>(victim)].plate->Owner(),
-                               "throw plate away", taps));
-        }
+            out.push_back(Make(kAddOn, static_cast<int>(a) * 4096 + plate * 64 + static_cast<int>(contents[static_cast<size_t>(plate)].size()), kAddOnStep, -static_cast<float>(gain),
+                               addOn->Owner(), "add " + addOn->itemTitle));
     }
     return out;
 }

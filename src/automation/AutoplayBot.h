@@ -14,13 +14,19 @@ namespace engine {
 class Engine;
 }  // namespace engine
 
-// Plays the breakfast house's current level the way a player does: it looks
-// at the customers' open orders and at the counter, and taps the crepe
-// source, the crepes on the toasters, the toppings, the plates and the cups
-// through the engine's normal input path (Engine::TapObject). It never calls
-// a kitchen or customer operation itself, so everything a tap does in the
-// game (routing to the first free plate, refused toppings, the multi-tap
-// discard) happens to it exactly as to a player.
+// Plays the current level of any restaurant the way a player does: it looks
+// at the customers' open orders and at the counter, and taps the sources, the
+// items on the stoves, the add-ons, the plates and the cups through the
+// engine's normal input path (Engine::TapObject). It never calls a kitchen or
+// customer operation itself, so everything a tap does in the game (routing to
+// the first free plate, refused add-ons, the multi-tap discard) happens to it
+// exactly as to a player.
+//
+// What it knows of a restaurant is what the kitchen declares: the sources in
+// the product list (head items that cook, add-ons), the stoves and plates in
+// their lists, each plate's recipes (Plate::Recipes) and the routing rules it
+// asks the kitchen's own controllers (StoveFor, PlateForHeadItem,
+// PlateForAddOn). There is no restaurant-specific code in it.
 //
 // Tap-rate model (TapRate): no two deliberate taps closer than minimumGap; a
 // new opportunity (a crepe done, an order opened, a toaster free) is acted on
@@ -28,14 +34,15 @@ class Engine;
 // multi-tap gesture (throwing a plate away) are multiTapGap apart. Times are
 // real (unscaled) seconds, and the bot does nothing while play is stopped.
 //
-// What it does, in order of urgency: moves a crepe about to burn to a free
-// plate, moves any cooked crepe to a free plate (which frees the toaster),
-// keeps the toaster busy while crepes are wanted (or a plate is free for a
-// spare), throws away a burnt crepe, serves finished plates and cups to the
-// customers who want them (least patient first), adds the topping that
-// brings the plates closest to the open orders (earliest customer first),
-// and, when stuck, throws away a plate nobody can use by a multi-tap. While a
-// "no trashed item" side target is armed it never throws anything away.
+// What it does, in order of urgency: moves a head item about to burn to a
+// plate, moves any cooked head item to a plate that takes it (which frees the
+// stove), keeps each stove kind busy while its item is wanted (or a plate is
+// ready for a spare), throws away a burnt item, serves finished plates and
+// cups to the customers who want them (least patient first), adds the add-on
+// (a topping, a bun) that brings the plates closest to the open orders
+// (earliest customer first), and, when stuck, throws away a plate nobody can
+// use by a multi-tap. While a "no trashed item" side target is armed it never
+// throws anything away.
 //
 // Tick() runs between frames: after Engine::Step, or from a frame-end
 // callback (Attach). It makes at most one tap per call (one step of a
@@ -58,7 +65,7 @@ public:
 
     const TapRate& Rate() const { return rate_; }
     int Taps() const { return taps_; }
-    // What the last tap was for ("start crepe", "serve crapeChocolate", ...).
+    // What the last tap was for ("start Rest1_Crape", "serve crapeChocolate", ...).
     const std::string& LastAction() const { return lastAction_; }
 
 private:

@@ -55,8 +55,8 @@ bool ParseLevelName(const std::string& text, int& levelNo, int& subLevelNo) {
 }
 
 void RegisterAutomationOptions(CLI::App& app, GameAutomationOptions& o) {
-    app.add_flag("--autoplay", o.autoplay, "The autoplay bot plays the breakfast-house level on screen, by taps");
-    app.add_option("--level", o.level, "Start breakfast-house level N, sub-level M (N-M, e.g. 3-2)")
+    app.add_flag("--autoplay", o.autoplay, "The autoplay bot plays the restaurant level on screen, by taps");
+    app.add_option("--level", o.level, "Start level N, sub-level M (N-M, e.g. 3-2) of the --scene table (default the breakfast house)")
         ->check(CLI::Validator(
             [](std::string& text) {
                 int n = 0, m = 0;
@@ -105,10 +105,12 @@ std::optional<int> RunGameAutomation(const GameAutomationOptions& game, engine::
 
     const SubLevels* chosen = nullptr;
     if (!game.level.empty()) {
+        // The level of the table started with --scene (the breakfast house without one).
+        const std::string table = LevelLibrary::TableNoOfScene(options.scene) != 0 ? options.scene : kBreakfastHouse;
         int levelNo = 0, subLevelNo = 0;
         if (!ParseLevelName(game.level, levelNo, subLevelNo) ||
-            (chosen = LevelLibrary::Instance().Find(kBreakfastHouse, levelNo, subLevelNo)) == nullptr) {
-            engine::Log::Write("There is no breakfast-house level " + game.level);
+            (chosen = LevelLibrary::Instance().Find(table, levelNo, subLevelNo)) == nullptr) {
+            engine::Log::Write("There is no level " + game.level + " of " + table);
             return 2;
         }
         GamePlayState::CurrentLevel = chosen;

@@ -39,6 +39,13 @@ constexpr float kFrame = 1.0f / 60.0f;
 // A timed level ends at its countdown; this much more means something is stuck.
 constexpr double kTimedLevelGrace = 120.0;
 
+// The scene is one the game can build (a table whose kitchen exists).
+bool HasScene(const std::string& sceneName) {
+    engine::Engine world;
+    RegisterGameScenes(world);
+    return world.HasScene(sceneName);
+}
+
 std::string Name(int levelNo, int subLevelNo) { return std::to_string(levelNo) + "-" + std::to_string(subLevelNo); }
 
 // Where a fully upgraded kitchen is bought before its level loads: nothing
@@ -333,8 +340,10 @@ int LevelChecker::ExitCode(const std::vector<Result>& results) {
 
 int LevelChecker::Run(const std::string& sceneName, const std::string& levelFile, const Options& options,
                       std::ostream& out) {
-    if (LevelLibrary::TableNoOfScene(sceneName) != 1) {
-        out << "The level checker plays the breakfast house (BreakFastRes) only; it cannot play " << sceneName << "\n";
+    const int tableNo = LevelLibrary::TableNoOfScene(sceneName);
+    if (tableNo == 0 || !HasScene(sceneName)) {
+        out << "The level checker plays the restaurant tables whose kitchens are built; it cannot play " << sceneName
+            << "\n";
         return 2;
     }
     const RestLevels* levels = nullptr;
@@ -346,8 +355,8 @@ int LevelChecker::Run(const std::string& sceneName, const std::string& levelFile
     } else {
         read = LevelFileReader::ReadFile(levelFile);
         for (const LevelIssue& issue : read.Errors()) out << issue.Line() << "\n";
-        if (read.Ok() && read.tableNo != 1)
-            out << levelFile << ": the levels of table " << read.tableNo << ", not of the breakfast house\n";
+        if (read.Ok() && read.tableNo != tableNo)
+            out << levelFile << ": the levels of table " << read.tableNo << ", not of " << sceneName << "\n";
         else
             levels = read.levels.get();
     }

@@ -10,7 +10,22 @@ void GameStoveController::OnDestroyed() {
     if (instance == this) instance = nullptr;
 }
 
-void GameStoveController::MoveCookingItemOnStoves(CookingItem* /*item*/) {}
+void GameStoveController::MoveCookingItemOnStoves(CookingItem* item) {
+    if (item == nullptr) return;
+    if (::Stove* stove = StoveFor(*item)) {
+        stove->KeepItemOnStove(item);
+        return;
+    }
+    engine::Engine::Current().Destroy(item->Owner());
+}
+
+::Stove* GameStoveController::StoveFor(const CookingItem& item) const {
+    for (const auto& ref : Stove) {
+        ::Stove* stove = ref.Get();
+        if (stove && IsFree(*stove) && Cooks(*stove, item)) return stove;
+    }
+    return nullptr;
+}
 
 void GameStoveController::ChangeStovesCondition() {
     const auto stoves = Stove;

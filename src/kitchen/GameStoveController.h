@@ -21,9 +21,15 @@ public:
     void OnCreated() override;
     void OnDestroyed() override;
 
-    // Puts the item on the first suitable stove, or destroys it. The base
-    // knows no ingredient and does nothing.
+    // Puts the item on the first free stove that cooks it (StoveFor), or
+    // destroys it.
     virtual void MoveCookingItemOnStoves(CookingItem* item);
+    // The restaurant's rule: this kind of stove cooks this kind of item. The
+    // base knows no ingredient.
+    virtual bool Cooks(const ::Stove& /*stove*/, const CookingItem& /*item*/) const { return false; }
+    // The first empty, unlocked stove in list order that cooks `item`, or
+    // null: where a tap on its source would send a copy (the bot asks too).
+    ::Stove* StoveFor(const CookingItem& item) const;
     // RefreshOvenOrStoveCondition on every stove, in list order.
     virtual void ChangeStovesCondition();
     // Second chance: every stove that is not empty drops a cooked or burnt item.

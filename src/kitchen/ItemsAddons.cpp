@@ -27,8 +27,12 @@ void ItemsAddons::OnTap() {
 
 void ItemsAddons::KeepItemOnPlate() {
     MusicAndSoundsController::PlayIfAny(GameConstentController::PlacePlateSound);
-    auto* copy = engine::Engine::Current().Instantiate(this, Owner()->Parent());
-    if (copy == nullptr) return;
+    SendCopyToPlate(Owner()->Parent());
+}
+
+ItemsAddons* ItemsAddons::SendCopyToPlate(engine::SceneObject* parent) {
+    auto* copy = engine::Engine::Current().Instantiate(this, parent);
+    if (copy == nullptr) return nullptr;
     copy->Object().SetWorldPosition(Object().WorldPosition());
     copy->Object().rotation = 0.0f;
     if (auto* image = copy->thisItemImage.Get()) image->SetSprite(howItemsLooksInPlatePngs);
@@ -36,4 +40,5 @@ void ItemsAddons::KeepItemOnPlate() {
         restaurant->MoveAddOnToPlate(copy);
     else
         engine::Engine::Current().Destroy(copy->Owner());
+    return copy;
 }

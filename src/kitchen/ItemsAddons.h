@@ -19,4 +19,10 @@ public:
     void OnTap() override;
     void RefreshItemCondition() override;
     virtual void KeepItemOnPlate();
+
+protected:
+    // Copies the source under `parent` at the source's place, dresses the copy
+    // in its on-plate look and hands it to the restaurant's plates (destroyed
+    // when there is no restaurant). Null when no copy was made.
+    ItemsAddons* SendCopyToPlate(engine::SceneObject* parent);
 };

@@ -164,6 +164,17 @@ void Plate::GanaratePlatesServingIDS(const std::string& itemName) {
     if (!itemName.empty()) platesProdcuctList.push_back(itemName);
 }
 
+void Plate::RecordAndMatch(const std::string& itemName) {
+    if (itemName.empty()) return;
+    platesProdcuctList.push_back(itemName);
+    for (const Recipe& recipe : Recipes()) {
+        if (recipe.titles == nullptr || !IDComparator(*recipe.titles, platesProdcuctList)) continue;
+        serveIdentifier = recipe.dish;
+        OnRecipeMatched();
+        return;
+    }
+}
+
 void Plate::OnRecipeMatched() {
     if (auto* restaurant = RestaurantController::instance) restaurant->EnterItemToListOfReady(this);
     if (GameBoosterController::user_Sara_Khapla_Serving_Boost_Active_Dy) StartRoutine(AutoServeAfterDelay());

@@ -13,6 +13,7 @@ class SceneObject;
 }
 class CookingItem;
 class ItemsAddons;
+class ServeItem;
 
 // One assembly slot: a head item from a stove and up to four add-ons. Every
 // arrival is compared with the restaurant's recipes; a match gives the plate
@@ -71,6 +72,16 @@ public:
     virtual void RefreshPlateCondition();
     // Builds the recipe lists (appends; runs once per restaurant start).
     virtual void SettingPlatesAndTheirPossibleCombinitionIDS() {}
+
+    // One recipe: the titles a plate must hold (in any order) and the dish
+    // they make. The titles point into the plate's own recipe lists.
+    struct Recipe {
+        const std::vector<std::string>* titles = nullptr;
+        const ServeItem* dish = nullptr;
+    };
+    // The plate's recipes in the order they are tested; empty for a plate
+    // that knows none. The bot reads them to know what a plate can become.
+    virtual std::vector<Recipe> Recipes() const { return {}; }
     virtual void CounteItemClicks();
 
     // True when both lists have the same length and every title of
@@ -82,6 +93,10 @@ public:
 protected:
     // The common end of a recipe match: ready list, then the auto-serve delay.
     void OnRecipeMatched();
+    // Records `itemName` (an empty title is a decorative copy and ends
+    // recognition), then gives the plate the dish of the first of Recipes()
+    // its contents match and runs OnRecipeMatched; no match changes nothing.
+    void RecordAndMatch(const std::string& itemName);
     engine::Routine AutoServeAfterDelay();
     engine::Routine MultiTapWindow();
     // Scales `target` to `peak` (0.1 s, InBack) and back to `rest` (0.1 s,

@@ -44,7 +44,7 @@ void ReadyToServeItemMaker::DoStartMakingItems() {
         }
     engine::Ref<ReadyToServeItemMaker> self(this);
     RunProgress([self] {
-        if (auto* maker = self.Get()) maker->FinishRun();
+        if (auto* maker = self.Get()) maker->CompleteRun();
     });
 }
 

@@ -39,6 +39,9 @@ public:
     virtual void DoStartMakingItems();
 
 protected:
+    // What the generic run does when its progress is full: FinishRun. A
+    // machine with an effect of its own hides it here first.
+    virtual void CompleteRun() { FinishRun(); }
     // The end of a run: make the items, hide the progress, clear the run flag.
     void FinishRun();
     // Copies the template under the machine and hands it to a holder.

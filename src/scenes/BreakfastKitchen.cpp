@@ -24,85 +24,36 @@
 #include "kitchen/restaurants/breakfast/Restuarant1_Strawberry.h"
 #include "level/UserController.h"
 #include "model/ServeItemCatalog.h"
+#include "scenes/KitchenParts.h"
 
 using engine::SceneObject;
 using engine::Vec2;
 
-namespace {
+using namespace kitchenparts;
 
-// Every upgradable thing has one sprite per upgrade level 0, 1, 2.
-std::vector<std::string> Levels(const std::string& stem) { return {stem + "_0", stem + "_1", stem + "_2"}; }
+namespace {
 
 // The crepe station (the toaster, the crepe plates) starts at level 1 and has
 // one upgrade, so it has the looks of levels 1 and 2 only; its stations never
 // read level 0, whose entry repeats the base look.
 std::vector<std::string> CrapeStationLevels(const std::string& stem) { return {stem + "_1", stem + "_1", stem + "_2"}; }
 
-SceneObject* Place(SceneObject* parent, const std::string& name, Vec2 position, Vec2 size) {
-    SceneObject* object = engine::Engine::Current().CreateObject(name, parent);
-    object->localPosition = position;
-    object->size = size;
-    return object;
-}
-
-engine::Image* Picture(SceneObject* object, const std::string& sprite, bool tapTarget = false) {
-    auto* image = object->AddComponent<engine::Image>();
-    image->sprite = sprite;
-    image->raycastTarget = tapTarget;
-    return image;
-}
-
-// A round timer: background picture on the object, radial fill as its child.
-engine::Image* RoundTimer(SceneObject* parent, Vec2 position, const std::string& back, const std::string& fill,
-                          SceneObject*& timerObject) {
-    timerObject = Place(parent, "Timer", position, {64.0f, 64.0f});
-    Picture(timerObject, back);
-    SceneObject* fillObject = Place(timerObject, "Fill", {0.0f, 0.0f}, {64.0f, 64.0f});
-    engine::Image* fillImage = Picture(fillObject, fill);
-    fillImage->fillMethod = engine::FillMethod::Radial360;
-    fillImage->fillAmount = 0.0f;
-    timerObject->SetActive(false);
-    return fillImage;
-}
-
 template <class Topping>
 Topping* ToppingSource(SceneObject* counter, const std::string& name, const std::string& stem, Vec2 position,
                        int unlockLevel) {
     SceneObject* object = Place(counter, name, position, {120.0f, 120.0f});
     auto* topping = object->AddComponent<Topping>();
-    topping->thisItemImage = Picture(object, stem + "_source_0", true);
-    topping->advanceSprite = Levels(stem + "_source");
-    topping->listOfItemUpgradeForPlates = Levels(stem + "_plate");
-    topping->levelNumberToUnlockThisItem = unlockLevel;
+    DressAddOnSource(*topping, *object, stem, unlockLevel);
     return topping;
 }
 
 Restuarant1_CrapeStove* Toaster(SceneObject* counter, const std::string& name, Vec2 position, int unlockNumber) {
     SceneObject* object = Place(counter, name, position, {200.0f, 160.0f});
     auto* toaster = object->AddComponent<Restuarant1_CrapeStove>();
-    toaster->ovenViewImage = Picture(object, "breakfast/toaster_1");
+    DressStove(*toaster, *object, "breakfast/toaster", unlockNumber, 90.0f);
+    // The crepe station's looks start at level 1.
     toaster->ovenEnchancement = CrapeStationLevels("breakfast/toaster");
-    toaster->unlockNumber = unlockNumber;
-    toaster->levelToUnlock = 1;
-    SceneObject* start = Place(object, "Slot", {0.0f, 90.0f}, {0.0f, 0.0f});
-    toaster->placeItemPos = start;
-    SceneObject* steam = Place(object, "Steam", {0.0f, 100.0f}, {100.0f, 80.0f});
-    Picture(steam, "kitchen/steam");
-    steam->SetActive(false);
-    SceneObject* smoke = Place(object, "Smoke", {0.0f, 100.0f}, {100.0f, 80.0f});
-    Picture(smoke, "kitchen/smoke");
-    smoke->SetActive(false);
-    toaster->cookingEffect = {steam, smoke};
-    SceneObject* timer = nullptr;
-    toaster->timerFillViewImg =
-        RoundTimer(object, {80.0f, 70.0f}, "kitchen/timer_back_cooking", "kitchen/timer_fill_cooking", timer);
-    toaster->timer = timer;
-    toaster->timerBckSide = {"kitchen/timer_back_cooking", "kitchen/timer_back_burning"};
-    toaster->timerFrontSide = {"kitchen/timer_fill_cooking", "kitchen/timer_fill_burning"};
-    SceneObject* flame = Place(timer, "Flame", {0.0f, 40.0f}, {48.0f, 60.0f});
-    Picture(flame, "kitchen/flame");
-    flame->SetActive(false);
-    toaster->cookingClockFlame = flame;
+    if (engine::Image* look = toaster->ovenViewImage.Get()) look->sprite = toaster->ovenEnchancement.front();
     return toaster;
 }
 
@@ -182,17 +133,7 @@ BreakfastKitchen BuildBreakfastKitchen(SceneObject& parent, UserController* cust
     engine::HookBatch batch;
     BreakfastKitchen kitchen;
 
-    SceneObject* counter = Place(&parent, "Kitchen", {0.0f, 0.0f}, {0.0f, 0.0f});
-    kitchen.root = counter;
-
-    // Controllers first, so that their singletons exist before any station hook runs.
-    SceneObject* controllers = Place(counter, "KitchenControllers", {0.0f, 0.0f}, {0.0f, 0.0f});
-    kitchen.restaurant = controllers->AddComponent<Restaurant1Controller>();
-    kitchen.products = controllers->AddComponent<Restaurant1_ItemController>();
-    kitchen.stoves = controllers->AddComponent<Restaurant1GameStoveController>();
-    kitchen.plates = controllers->AddComponent<Restaurant1_PlateController>();
-    kitchen.holders = controllers->AddComponent<Restuarant1RedyMadeServeHolderController>();
-    kitchen.servingItems = controllers->AddComponent<Restauarant1ServingItemsController>();
+    SceneObject* counter = OpenKitchen(parent, kitchen, {-860.0f, -430.0f});
 
     Restauarant1ServingItemsController& pictures = *kitchen.servingItems;
     pictures.crapeDiffSprites = Levels("breakfast/crepe_plate");
@@ -203,11 +144,6 @@ BreakfastKitchen BuildBreakfastKitchen(SceneObject& parent, UserController* cust
     pictures.coffeeDiffSprites = Levels("breakfast/cup_full");
     pictures.crapePlate = "breakfast/order_plate";
 
-    // The bin, at the left end of the counter.
-    SceneObject* binObject = Place(counter, "Bin", {-860.0f, -430.0f}, {120.0f, 140.0f});
-    Picture(binObject, "kitchen/bin");
-    kitchen.bin = controllers->AddComponent<ItemTreshController>();
-    kitchen.bin->disBin = binObject;
 
     // The crepe source.
     SceneObject* crapeObject = Place(counter, "CrapeSource", {-700.0f, -420.0f}, {160.0f, 160.0f});
@@ -241,12 +177,7 @@ BreakfastKitchen BuildBreakfastKitchen(SceneObject& parent, UserController* cust
     CoffeeStation(counter, "CoffeeMachine2", 860.0f, 2, kitchen);
 
     // Wiring: the lists are the order of preference.
-    kitchen.restaurant->UserController = customers;
-    kitchen.restaurant->gameStoveController = kitchen.stoves;
-    kitchen.restaurant->PreparedServiceAdministrator = kitchen.holders;
-    kitchen.restaurant->restuarantPlateController = kitchen.plates;
-    kitchen.restaurant->restaurantProductController = kitchen.products;
-    kitchen.restaurant->ItemDeliveryManager = kitchen.servingItems;
+    WireKitchen(kitchen, customers);
     for (auto* toaster : kitchen.toasters) kitchen.stoves->Stove.emplace_back(toaster);
     for (auto* plate : kitchen.crapePlates) kitchen.plates->plates.emplace_back(plate);
     for (auto* holder : kitchen.cupHolders) kitchen.holders->container.emplace_back(holder);

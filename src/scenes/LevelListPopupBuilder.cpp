@@ -245,7 +245,7 @@ void BuildLevelDetails(SceneObject* root, C* c) {
     SceneObject* recommended = Node("Recommended", playable, Vec2{0.0f, -70.0f}, Vec2{640.0f, 80.0f});
     Dark(PhraseLabel("Label", recommended, Vec2{-190.0f, 0.0f}, Vec2{260.0f, 60.0f}, "Recommended", 32.0f, false));
     c->recommendedItemIcon = R(Picture("Icon", recommended, Vec2{-20.0f, 0.0f}, Vec2{72.0f, 72.0f}, "levellist/item_food_0"));
-    c->recommendedItemName = R(Dark(PlainLabel("Name", recommended, Vec2{170.0f, 0.0f}, Vec2{280.0f, 60.0f}, "", 32.0f, true)));
+    c->recommendedItemName = R(Dark(PlainLabel("Name", recommended, Vec2{170.0f, 0.0f}, Vec2{280.0f, 80.0f}, "", 32.0f, true)));
     c->recommendedItemName.Get()->align = engine::TextAlign::Left;
     c->recommendedItem = R(recommended);
     SceneObject* boosts = Node("Boosters", playable, Vec2{0.0f, -140.0f}, Vec2{440.0f, 70.0f});

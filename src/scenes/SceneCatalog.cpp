@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "scenes/BreakFastResScene.h"
 #include "scenes/GameShopScene.h"
+#include "scenes/BurgerShopResScene.h"
 #include "scenes/ShellScenes.h"
 #include "scenes/TestScene.h"
 
@@ -11,4 +12,5 @@ void RegisterGameScenes(engine::Engine& world) {
     RegisterShellScenes(world);
     RegisterBreakFastResScene(world);
     RegisterGameShopScene(world);
+    RegisterBurgerShopResScene(world);
 }

@@ -105,7 +105,7 @@ TEST_P(AutomationBadOptionTest, ExitsWithTwoAndSaysWhy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, AutomationBadOptionTest,
-                         ::testing::Values(BadOption{"--level 99-1", "There is no breakfast-house level 99-1"},
+                         ::testing::Values(BadOption{"--level 99-1", "There is no level 99-1 of BreakFastRes"},
                                            BadOption{"--level 3", "expected N-M"},
                                            BadOption{"--check-levels NoSuchRes", "cannot play NoSuchRes"}),
                          [](const auto& info) { return testsupport::CaseName(info.param.arguments); });

@@ -201,14 +201,16 @@ TEST_P(LevelCheckerRefusedTest, SaysWhyAndPlaysNothing) {
 INSTANTIATE_TEST_SUITE_P(
     BadInput, LevelCheckerRefusedTest,
     ::testing::Values(
-        RefusedCase{"BurgerShopRes", kOnePossibleOneImpossible, "plays the breakfast house (BreakFastRes) only"},
+        RefusedCase{"DonutShopRes", kOnePossibleOneImpossible, "cannot play DonutShopRes"},
+        RefusedCase{"NoSuchRes", kOnePossibleOneImpossible, "cannot play NoSuchRes"},
+        RefusedCase{"BurgerShopRes", kOnePossibleOneImpossible, "the levels of table 1, not of BurgerShopRes"},
         RefusedCase{"BreakFastRes", R"({ "tableNo": 1, "levels": [ { "subLevels": [ { "levelTime": 30,
             "coins": 5, "customerDataList": [ { "serveItems": ["crapeBanana"] } ] } ] } ] })",
                     "unknown dish \"crapeBanana\""},
         RefusedCase{"BreakFastRes", "{ not json", "malformed JSON"},
         RefusedCase{"BreakFastRes", R"({ "tableNo": 2, "levels": [ { "subLevels": [ { "levelTime": 30,
             "coins": 5, "customerDataList": [ { "serveItems": ["drink"] } ] } ] } ] })",
-                    "not of the breakfast house"}),
+                    "the levels of table 2, not of BreakFastRes"}),
     [](const auto& info) { return testsupport::CaseName(info.param.message); });
 
 }  // namespace

@@ -50,6 +50,7 @@
 #include "model/ServeItemCatalog.h"
 #include "persistence/GameProgressSavor.h"
 #include "scenes/BreakfastKitchen.h"
+#include "kitchen/KitchenWorld.h"
 #include "world/GameTestWorld.h"
 
 namespace kitchentest {
@@ -62,28 +63,14 @@ inline const ServeItem* Dish(const char* name) { return ServeItemCatalog::Instan
 class FakeCustomersRestaurant : public Restaurant1Controller {
     ENGINE_COMPONENT(FakeCustomersRestaurant)
 public:
-    struct Delivery {
-        const ServeItem* dish = nullptr;
-        int cost = 0;
-        InsideGameRewardOnCompletingGoals counter = InsideGameRewardOnCompletingGoals::nullAch;
-    };
+    using Delivery = kitchentest::Delivery;
     std::vector<const ServeItem*> orders;
     std::vector<Delivery> delivered;
     int offers = 0;
 
     bool DeliverItemToCustomer(engine::SceneObject* serveItem, InsideGameRewardOnCompletingGoals counter) override {
         ++offers;
-        auto* dish = serveItem ? serveItem->GetComponent<ClickServeItem>() : nullptr;
-        if (dish == nullptr) return false;
-        auto wanted = std::find(orders.begin(), orders.end(), dish->serveIdentifier);
-        if (dish->serveIdentifier == nullptr || wanted == orders.end()) return false;
-        orders.erase(wanted);
-        delivered.push_back({dish->serveIdentifier, dish->itemCost, counter});
-        if (serveItem->GetComponent<Plate>() == nullptr) {
-            dish->ItemServeActions();
-            engine::Engine::Current().Destroy(serveItem);
-        }
-        return true;
+        return TakeOrderedDish(orders, delivered, serveItem, counter);
     }
 };
 
@@ -93,67 +80,21 @@ struct EventCounter : GameEventOwner {
     void Count() { ++count; }
 };
 
-class KitchenTest : public testsupport::GameTestWorld {
+class KitchenTest : public KitchenWorld<BreakfastKitchen> {
 protected:
-    static constexpr const char* kScene = "KitchenTest";
-    static constexpr float kFrame = 1.0f / 60.0f;
     // Crepe timings of the breakfast economy.
     static constexpr float kArrival = 0.3f;
     static constexpr float kCook = 4.0f;
     static constexpr float kBurn = 15.0f;
 
-    void SetUp() override {
-        engine::ResetPlatformServices();
-        engine::Log::SetEcho(false);
-        engine::DevicePreferences::ResetForTests(folder.Path());
-        ResetState();
-        store = GameProgressSavor::CreateForTests(folder.Path());
-        ASSERT_NE(store, nullptr);
-        world = std::make_unique<engine::Engine>();
-        world->RegisterScene(kScene, [this](engine::Scene& scene) {
-            engine::HookBatch batch;
-            engine::SceneObject* canvas = engine::Engine::Current().CreateObject("Canvas", &scene.Root());
-            canvas->size = {1920.0f, 1080.0f};
-            kitchen = BuildBreakfastKitchen(*canvas);
-        });
-    }
+    KitchenTest() : KitchenWorld(&BuildBreakfastKitchen) {}
 
-    void TearDown() override {
-        world.reset();
-        GameProgressSavor::DestroyForTests();
-        engine::DevicePreferences::ResetForTests("");
-        ResetState();
-        engine::ResetPlatformServices();
-    }
-
-    static void ResetState() {
-        GameEventController::ClearAllSubscriptions();
-        GameConstentController::ResetForTests();
-        GameBoosterController::ResetActiveBooster();
-        GameBoosterController::aya_Da_Booster_dy_ReplyPopUp_Na_Active_Showya_Di = false;
-    }
-
-    // Builds the scene at `levelNumber` and starts the restaurant the way the
-    // level controller does when the level first runs. Upgrades are set first.
     // Level 8 is the first with every topping on the counter.
     void Open(int levelNumber = 8) {
-        GameConstentController::aciveLevelNumber = levelNumber;
-        ASSERT_TRUE(world->LoadSceneNow(kScene));
-        ASSERT_NE(kitchen.restaurant, nullptr);
-        // The stand-in customers take over the hub; the stations only ever talk to `instance`.
-        customers = kitchen.restaurant->Object().AddComponent<FakeCustomersRestaurant>();
-        customers->UserController = nullptr;
-        customers->gameStoveController = kitchen.stoves;
-        customers->PreparedServiceAdministrator = kitchen.holders;
-        customers->restuarantPlateController = kitchen.plates;
-        customers->restaurantProductController = kitchen.products;
-        customers->ItemDeliveryManager = kitchen.servingItems;
-        ASSERT_EQ(RestaurantController::instance, customers);
-        world->Destroy(kitchen.restaurant);
-        customers->StartRestaurant();
+        customers = OpenWith<FakeCustomersRestaurant>(levelNumber);
+        ASSERT_NE(customers, nullptr);
     }
 
-    static void SetUpgrade(const std::string& key, int level) { GameBusinessModel::Set_Int_PreferenceValue(key, level); }
     // Buys `steps` upgrades of one item (by its class name) the way the
     // upgrade screen does, with the coins handed over first; the item, refreshed.
     static std::unique_ptr<ItemModification> BuyUpgrade(const std::string& itemName, int steps) {
@@ -166,20 +107,6 @@ protected:
             item->RefineProduct();
         }
         return item;
-    }
-
-    void Frame() { world->Step(kFrame); }
-    void Seconds(float s) { world->RunFor(s); }
-    // Steps frames until `done` holds or `limit` seconds pass; the game time it took.
-    float SecondsUntil(const std::function<bool()>& done, float limit) {
-        const double start = world->GetTime().time;
-        while (!done() && world->GetTime().time - start < limit) Frame();
-        return static_cast<float>(world->GetTime().time - start);
-    }
-
-    void Tap(const engine::Component* item) {
-        ASSERT_NE(item, nullptr);
-        ASSERT_TRUE(world->TapObject(item->Owner())) << item->Object().Path() << " is not shown";
     }
 
     // Taps the crepe source; the crepe that went to a toaster (null when none took it).
@@ -211,20 +138,8 @@ protected:
         return nullptr;
     }
 
-    // Live objects named `name` anywhere under the kitchen.
-    int CountNamed(const std::string& name) const {
-        int count = 0;
-        kitchen.root->Walk([&](engine::SceneObject& o) {
-            if (o.name == name && !o.IsDestroyed()) ++count;
-        });
-        return count;
-    }
     bool Listed(const ClickServeItem* item) const { return customers->IsListedAsReady(item); }
 
-    TempFolder folder;
-    GameProgressSavor* store = nullptr;
-    std::unique_ptr<engine::Engine> world;
-    BreakfastKitchen kitchen;
     FakeCustomersRestaurant* customers = nullptr;
 };
 

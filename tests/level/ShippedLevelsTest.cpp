@@ -1,4 +1,5 @@
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -78,6 +79,48 @@ TEST(ShippedLevelsTest, BreakfastHouseLevelsIntroduceOneThingAtATime) {
     }
     EXPECT_TRUE(customerCount);
     EXPECT_TRUE(sideTarget);
+}
+
+TEST(ShippedLevelsTest, BurgerShopLevelsLoadCleanlyWithOneKeyEach) {
+    LevelLibrary& library = LevelLibrary::Instance();
+    const RestLevels* levels = library.Levels("BurgerShopRes");
+    ASSERT_NE(levels, nullptr) << Issues(library.Issues("BurgerShopRes"));
+    EXPECT_TRUE(library.Issues("BurgerShopRes").empty()) << Issues(library.Issues("BurgerShopRes"));
+    // The first map's key totals: the breakfast house's 15 keys, then the burger shop's 30.
+    ASSERT_EQ(levels->levels.size(), 30u);
+    int keysBefore = 0;
+    for (std::size_t i = 0; i < levels->levels.size(); ++i) {
+        const Level& level = levels->levels[i];
+        SCOPED_TRACE("level " + std::to_string(i + 1));
+        EXPECT_EQ(level.subLevels.size(), 3u);
+        int keys = 0;
+        for (const SubLevels& sub : level.subLevels) {
+            EXPECT_EQ(sub.tableNo, 2);
+            EXPECT_EQ(sub.levelNo, static_cast<int>(i) + 1);
+            if (sub.haveKey) ++keys;
+        }
+        EXPECT_EQ(keys, 1);
+        EXPECT_LE(level.reqKey, keysBefore);
+        keysBefore += keys;
+    }
+}
+
+// A dish is ordered only from the level that brings its items into the kitchen.
+TEST(ShippedLevelsTest, BurgerShopOrdersOnlyWhatItsKitchenHasAtThatLevel) {
+    const RestLevels* levels = LevelLibrary::Instance().Levels("BurgerShopRes");
+    ASSERT_NE(levels, nullptr);
+    const std::map<std::string, int> firstLevel = {
+        {"burgerMeat", 1},       {"drink", 1},      {"burgerMeatShenayPary", 3}, {"burgerMeatPaneer", 5},
+        {"burgerMeatSheenayParyPaneer", 5}, {"hotDogMeat", 7}, {"hotDogMeatChakni", 9}, {"aloganoChips", 12}};
+    std::set<std::string> seen;
+    for (const Level& level : levels->levels)
+        for (const SubLevels& sub : level.subLevels)
+            for (const std::string& dish : DishesOf(sub)) {
+                ASSERT_TRUE(firstLevel.contains(dish)) << dish;
+                EXPECT_GE(sub.levelNo, firstLevel.at(dish)) << dish << " in " << sub.assetName;
+                seen.insert(dish);
+            }
+    EXPECT_EQ(seen.size(), firstLevel.size()) << "every dish is ordered somewhere";
 }
 
 TEST(ShippedLevelsTest, FormatDocumentExampleLoads) {

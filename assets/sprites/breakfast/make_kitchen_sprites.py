@@ -299,4 +299,5 @@ def main():
     write("kitchen", "steam", *steam())
     write("kitchen", "smoke", *smoke())
 
-main()
+if __name__ == "__main__":
+    main()

@@ -35,26 +35,24 @@ void Restaurant1CrapePlate::MoveHeadItemPlate(CookingItem* item) {
 }
 
 void Restaurant1CrapePlate::GanaratePlatesServingIDS(const std::string& itemName) {
-    if (itemName.empty()) return;
-    platesProdcuctList.push_back(itemName);
-    const Restauarant1ServingItemsController* dishes = servingItemsController.Get();
-    if (dishes == nullptr) {
+    if (!itemName.empty() && servingItemsController.Get() == nullptr) {
+        platesProdcuctList.push_back(itemName);
         engine::Log::Write(Object().Path() + ": the crepe plate has no serving-items controller; it cannot name its dish");
         return;
     }
-    const std::pair<const std::vector<std::string>*, const ServeItem*> recipes[] = {
+    RecordAndMatch(itemName);
+}
+
+std::vector<Plate::Recipe> Restaurant1CrapePlate::Recipes() const {
+    const Restauarant1ServingItemsController* dishes = servingItemsController.Get();
+    if (dishes == nullptr) return {};
+    return {
         {&toastID, dishes->crape},
         {&toastChocolateID, dishes->crapeChocolate},
         {&toastCheeseSauceID, dishes->crapeWhiteCream},
         {&toastChocolateBerriesID, dishes->crapeChocolateStraberry},
         {&toastCheeseSauceEggID, dishes->crapeWhiteBlueBerries},
     };
-    for (const auto& [titles, dish] : recipes) {
-        if (!IDComparator(*titles, platesProdcuctList)) continue;
-        serveIdentifier = dish;
-        OnRecipeMatched();
-        return;
-    }
 }
 
 void Restaurant1CrapePlate::SettingPlatesAndTheirPossibleCombinitionIDS() {

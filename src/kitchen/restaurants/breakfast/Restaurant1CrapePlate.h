@@ -30,6 +30,7 @@ public:
     void MoveHeadItemPlate(CookingItem* item) override;
     void GanaratePlatesServingIDS(const std::string& itemName) override;
     void SettingPlatesAndTheirPossibleCombinitionIDS() override;
+    std::vector<Recipe> Recipes() const override;
 
     // A topping of this title is already on the plate.
     bool Holds(const std::string& title) const;

@@ -6,5 +6,5 @@
 class Restaurant1GameStoveController : public GameStoveController {
     ENGINE_COMPONENT(Restaurant1GameStoveController)
 public:
-    void MoveCookingItemOnStoves(CookingItem* item) override;
+    bool Cooks(const ::Stove& stove, const CookingItem& item) const override;
 };

@@ -9,6 +9,6 @@
 class Restaurant1_PlateController : public PlateController {
     ENGINE_COMPONENT(Restaurant1_PlateController)
 public:
-    void SendHeadItemToWordsPlate(CookingItem* item) override;
-    void SendAddOnToWordsPlate(ItemsAddons* item) override;
+    bool TakesHeadItem(const Plate& plate, const CookingItem& item) const override;
+    int AddOnSlot(const Plate& plate, const ItemsAddons& item) const override;
 };
