@@ -2,11 +2,14 @@
 // every phrase the game shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Localisation.h"
@@ -15,19 +18,34 @@
 
 namespace {
 
-// Reads a table straight from its file, so a damaged file fails here rather
-// than quietly leaving a language empty.
+// Reads one phrase file straight from disk into `table`, so a damaged file
+// fails here rather than quietly leaving a language without its phrases, and
+// a phrase defined in two files of one language fails too.
+void ReadFile(const std::filesystem::path& path, std::map<std::string, std::string>& table) {
+    std::ifstream in(path);
+    EXPECT_TRUE(in.good()) << path;
+    const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+    EXPECT_TRUE(json.is_object()) << path << " is not a JSON object";
+    if (!json.is_object()) return;
+    for (const auto& [key, value] : json.items()) {
+        EXPECT_TRUE(value.is_string()) << path << ": " << key;
+        if (!value.is_string()) continue;
+        EXPECT_TRUE(table.emplace(key, value.get<std::string>()).second)
+            << path << ": \"" << key << "\" is already defined in another phrase file of this language";
+    }
+}
+
+// A language's whole table: text/<Language>.json and the screen files of
+// text/<Language>/.
 std::map<std::string, std::string> ReadTable(const std::string& language) {
     std::map<std::string, std::string> table;
-    std::ifstream in(engine::DataFolder::AssetPath("text/" + language + ".json"));
-    EXPECT_TRUE(in.good()) << language;
-    const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-    EXPECT_TRUE(json.is_object()) << language << " is not a JSON object";
-    if (!json.is_object()) return table;
-    for (const auto& [key, value] : json.items()) {
-        EXPECT_TRUE(value.is_string()) << language << ": " << key;
-        if (value.is_string()) table[key] = value.get<std::string>();
-    }
+    ReadFile(engine::DataFolder::AssetPath("text/" + language + ".json"), table);
+    std::vector<std::filesystem::path> screens;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(engine::DataFolder::AssetPath("text/" + language), error))
+        if (entry.path().extension() == ".json") screens.push_back(entry.path());
+    std::sort(screens.begin(), screens.end());
+    for (const auto& path : screens) ReadFile(path, table);
     return table;
 }
 
