@@ -99,9 +99,11 @@ void BuildHometownMapScene(engine::Scene&) {
     mapparts::BuildTown(*canvas, *map, look);
     mapparts::BuildMapHud(*canvas, *map);
     mapparts::BuildMapDialogues(*canvas, *map);
+    mapparts::BuildBakery(*canvas, *map, Vec2{-250.0f, -320.0f});
     InterimLevelPicker* picker = AddLevelList(*canvas, *map);
     AddShell(*canvas, picker);
     Finish(*canvas, *map);
+    mapparts::BuildMapTutorial(*canvas, *map);
 }
 
 void BuildItalyMapScene(engine::Scene&) {
