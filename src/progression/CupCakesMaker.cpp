@@ -89,11 +89,13 @@ void CupCakesMaker::OnFirstRun() {
         ShowOven();
         return;
     }
+    // The timer also runs while a batch waits: its checks keep the clock's
+    // mark current, so a clock set back before the claim gains nothing.
+    StartTimer();
     if (IsClaimAvailable()) {
         SetTimer(engine::Localisation::Translate("Claim"));
         Show(alertSign, true);
     } else {
-        StartTimer();
         Show(alertSign, false);
     }
     ShowCounts();
@@ -117,8 +119,8 @@ engine::Routine CupCakesMaker::TimerRoutine() {
 }
 
 void CupCakesMaker::ToCheckRemainTime() {
-    if (IsClaimAvailable()) return;
     const DateTime now = clock_.Now();
+    if (IsClaimAvailable()) return;
     std::optional<std::string> stored = TimeToStartCupCakeMaking();
     DateTime start = now;
     if (!stored) {

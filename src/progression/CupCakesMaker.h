@@ -32,7 +32,12 @@ class MapUserInterfaceHandler;
 //  OnFirstRun  below first-map level 13 the timer reads "Locked" and nothing
 //              else happens; otherwise the timer reads "Claim" (a batch is
 //              ready) or the time left, checked again every 60 s of real
-//              time; the counts and the store display are shown.
+//              time (while a batch waits too, for the clock's mark); the
+//              counts and the store display are shown.
+//
+// A clock set back while the game is closed, to a moment after the last
+// one the bakery saw, cannot be told from real time: such a trip still
+// counts.
 class CupCakesMaker : public engine::Component {
     ENGINE_COMPONENT(CupCakesMaker)
 public:

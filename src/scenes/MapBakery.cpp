@@ -55,27 +55,27 @@ void BuildClaimDialogue(SceneObject& canvas, CupCakesMaker& maker) {
     maker.endPosToAnimate = engine::Ref<SceneObject>(owned);
 
     // The batch now and after the upgrade: "5 -> 10".
-    SceneObject* batch = Node("Batch", panel, Vec2{0.0f, 30.0f}, Vec2{840.0f, 90.0f});
-    PhraseLabel("Label", batch, Vec2{-240.0f, 0.0f}, Vec2{330.0f, 70.0f}, "Cupcakes per batch", 34.0f, false)->color =
+    SceneObject* batch = Node("Batch", panel, Vec2{0.0f, 55.0f}, Vec2{840.0f, 90.0f});
+    PhraseLabel("Label", batch, Vec2{-215.0f, 0.0f}, Vec2{400.0f, 70.0f}, "Cupcakes per batch", 34.0f, false)->color =
         kDarkText;
-    maker.cupCakesToTxt = engine::Ref<engine::Text>(DarkNumber("To", batch, Vec2{60.0f, 0.0f}, Vec2{110.0f, 80.0f}, 56.0f));
-    DarkNumber("Arrow", batch, Vec2{160.0f, 0.0f}, Vec2{80.0f, 80.0f}, 56.0f)->text = ">";
+    maker.cupCakesToTxt = engine::Ref<engine::Text>(DarkNumber("To", batch, Vec2{80.0f, 0.0f}, Vec2{110.0f, 80.0f}, 56.0f));
+    DarkNumber("Arrow", batch, Vec2{180.0f, 0.0f}, Vec2{80.0f, 80.0f}, 56.0f)->text = ">";
     maker.cupCakesFromTxt =
-        engine::Ref<engine::Text>(DarkNumber("From", batch, Vec2{260.0f, 0.0f}, Vec2{110.0f, 80.0f}, 56.0f));
+        engine::Ref<engine::Text>(DarkNumber("From", batch, Vec2{280.0f, 0.0f}, Vec2{110.0f, 80.0f}, 56.0f));
 
     // The store's level: a bar of five steps and its marker.
-    SceneObject* level = Node("Level", panel, Vec2{0.0f, -60.0f}, Vec2{350.0f, 40.0f});
+    SceneObject* level = Node("Level", panel, Vec2{0.0f, -5.0f}, Vec2{350.0f, 40.0f});
     Picture("BarBack", level, Vec2{}, Vec2{350.0f, 36.0f}, "ui/bar_back");
     engine::Image* fill = Picture("Bar", level, Vec2{}, Vec2{350.0f, 36.0f}, "ui/bar_fill");
     fill->fillMethod = engine::FillMethod::Horizontal;
     maker.upgradeFillBar = engine::Ref<engine::Image>(fill);
-    SceneObject* marker = &Picture("Marker", level, Vec2{-175.0f, 44.0f}, Vec2{120.0f, 50.0f}, "map/counter_panel")->Object();
+    SceneObject* marker = &Picture("Marker", level, Vec2{-175.0f, -44.0f}, Vec2{120.0f, 50.0f}, "map/counter_panel")->Object();
     maker.upgradeLevelPanel = engine::Ref<SceneObject>(marker);
     maker.upgradeLevelPanelTxt =
         engine::Ref<engine::Text>(WhiteLabel(PlainLabel("Text", marker, Vec2{}, Vec2{110.0f, 44.0f}, "", 30.0f, true)));
 
-    engine::Text* info = PhraseLabel("Info", panel, Vec2{0.0f, -130.0f}, Vec2{840.0f, 60.0f},
-                                     "Upgrade the bakery to bake more cupcakes in each batch.", 32.0f, false);
+    engine::Text* info = PhraseLabel("Info", panel, Vec2{0.0f, -125.0f}, Vec2{840.0f, 90.0f},
+                                     "Upgrade the bakery to bake more cupcakes in each batch.", 34.0f, false);
     info->color = kDarkText;
     maker.infoTxt = engine::Ref<SceneObject>(&info->Object());
 

@@ -64,7 +64,7 @@ GameMapTutorialController* BuildMapTutorial(SceneObject& canvas, MapUserInterfac
     auto* tutorial = engine::Engine::Current().CreateObject("MapTutorialController")->AddComponent<GameMapTutorialController>();
     tutorial->tutPOPuP = engine::Ref<MapTutorialHand>(hand);
     tutorial->eventSystem = engine::Ref<SceneObject>(holder);
-    tutorial->dialogueBackdrop = map.keyDialogue;
+    tutorial->mapBusy = {map.keyDialogue, map.stopClickerPanel, engine::Ref<SceneObject>(canvas.Find("BakeryBackdrop"))};
     tutorial->totalMapKey = map.totalMapKey;
     tutorial->nextMapTarget = "Canvas/NextMapButton";
 

@@ -119,10 +119,23 @@ void GameMapTutorialController::OnFirstRun() {
 }
 
 void GameMapTutorialController::OnUpdate() {
-    if (isTestingLevels || nextMapGuided_ || active_ != Sequence::none || pending_) return;
+    if (isTestingLevels) return;
+    if (active_ == Sequence::nextMap && MapBusy()) {
+        DismissTut();
+        nextMapGuided_ = false;
+        return;
+    }
+    if (nextMapGuided_ || active_ != Sequence::none || pending_) return;
     if (!GCC::IsMapTutPlay || nextMapTarget.empty() || totalMapKey <= 0 || GBM::TotalKeys() < totalMapKey) return;
-    if (SceneObject* backdrop = dialogueBackdrop.Get(); backdrop && backdrop->ActiveInHierarchy()) return;
+    if (MapBusy()) return;
     RunNextMapGuide();
+}
+
+bool GameMapTutorialController::MapBusy() const {
+    return std::any_of(mapBusy.begin(), mapBusy.end(), [](const engine::Ref<SceneObject>& ref) {
+        const SceneObject* object = ref.Get();
+        return object && object->ActiveInHierarchy();
+    });
 }
 
 // ---- sequences ----

@@ -41,7 +41,8 @@ class MapTutorialHand;
 //              play, upgrade, no burn, combo extender, instant cook, auto
 //              serve, double coins.
 //  OnUpdate    once the map is completed and nothing else is shown or open,
-//              points at the next-map button.
+//              points at the next-map button; a dialogue or celebration
+//              that comes up meanwhile puts the guide off until it is gone.
 class GameMapTutorialController : public engine::Component {
     ENGINE_COMPONENT(GameMapTutorialController)
 public:
@@ -74,10 +75,11 @@ public:
     std::vector<std::string> fireProodBoostTutorialRef, moreCoinsChanceBoostTutorialRef, repidCookBoostTutorialRef,
         selfServeBoostTutorialRef, twiceCoinBoostTutorialRef;  // 3 steps each
     // The guide to the next map: its button, the keys that complete the map,
-    // and the map's dialogue backdrop (no guide while a dialogue is open).
+    // and what makes the map busy (the dialogue backdrop, the input blocker
+    // of a celebration): the guide waits while one of them shows.
     std::string nextMapTarget;
     int32_t totalMapKey = 0;
-    engine::Ref<engine::SceneObject> dialogueBackdrop;
+    std::vector<engine::Ref<engine::SceneObject>> mapBusy;
 
     // Set at creation; the map scene clears it. While set, nothing runs.
     bool isTestingLevels = true;
@@ -139,6 +141,7 @@ private:
     void HoldInput(bool hold);
     static int MapLevel();
     bool UpgradeDue() const;
+    bool MapBusy() const;
 
     Sequence active_ = Sequence::none;
     uint64_t shownCount_ = 0;

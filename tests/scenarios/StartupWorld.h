@@ -37,6 +37,7 @@ protected:
         testsupport::ResetGameWorld();
         engine::DataFolder::Set(folder.Path());
         engine::DevicePreferences::ResetForTests(folder.Path());
+        if (mapTutorialSeen) MarkMapTutorialSeen();
         world = std::make_unique<engine::Engine>();
         RegisterShellScenes(*world);
         // The real table is another screen's business; this one only has to be there.
@@ -89,6 +90,16 @@ protected:
         return n;
     }
 
+    // The map tutorial's play and booster sequences as a returning player
+    // has them: every step shown, so the map answers every tap. The map
+    // tutorial's own tests clear `mapTutorialSeen` in their constructor.
+    static void MarkMapTutorialSeen() {
+        for (const char* prefix : {"tutFireProof", "tutCombosExtender", "tutInstentMealCook", "tutTwiceCoins", "tutSelfServe"})
+            for (int step = 0; step < 3; ++step) engine::DevicePreferences::SetInt(prefix + std::to_string(step), 1);
+        for (int step = 0; step < 2; ++step) engine::DevicePreferences::SetInt("tutPlayButton" + std::to_string(step), 1);
+    }
+
+    bool mapTutorialSeen = true;
     TempFolder folder;
     std::unique_ptr<engine::Engine> world;
 };
