@@ -185,7 +185,8 @@ void CupCakesMaker::RefreshData() {
     Show(upgradeBtn, !largest);
     if (SceneObject* from = ObjectOf(cupCakesFromTxt)) from->SetActive(!largest);
     Show(infoTxt, !largest);
-    if (SceneObject* to = ObjectOf(cupCakesToTxt); to && largest) to->localPosition.x = 0.0f;
+    // At the largest batch only the size stays, beside its label.
+    Show(batchArrow, !largest);
     Write(cupCakesToTxt, std::to_string(n));
     Write(cupCakesFromTxt, std::to_string(std::min(n + rules::kBatchStep, rules::kLargestBatch)));
     Write(achCupCakesClaimBtnTxt, std::to_string(n));

@@ -65,6 +65,7 @@ public:
     engine::Ref<engine::SceneObject> claimBtn, upgradeBtn, closeBtn, infoTxt;
     engine::Ref<engine::Text> cupCakesFromTxt, cupCakesToTxt, achCupCakesClaimBtnTxt, achCupCakesTxtInClaimPanel,
         collectTxt;
+    engine::Ref<engine::SceneObject> batchArrow;  // between the "to" and "from" sizes
     engine::Ref<engine::Image> upgradeFillBar;
     engine::Ref<engine::SceneObject> upgradeLevelPanel;
     engine::Ref<engine::Text> upgradeLevelPanelTxt;

@@ -59,7 +59,9 @@ void BuildClaimDialogue(SceneObject& canvas, CupCakesMaker& maker) {
     PhraseLabel("Label", batch, Vec2{-215.0f, 0.0f}, Vec2{400.0f, 70.0f}, "Cupcakes per batch", 34.0f, false)->color =
         kDarkText;
     maker.cupCakesToTxt = engine::Ref<engine::Text>(DarkNumber("To", batch, Vec2{80.0f, 0.0f}, Vec2{110.0f, 80.0f}, 56.0f));
-    DarkNumber("Arrow", batch, Vec2{180.0f, 0.0f}, Vec2{80.0f, 80.0f}, 56.0f)->text = ">";
+    engine::Text* arrow = DarkNumber("Arrow", batch, Vec2{180.0f, 0.0f}, Vec2{80.0f, 80.0f}, 56.0f);
+    arrow->text = ">";
+    maker.batchArrow = engine::Ref<SceneObject>(&arrow->Object());
     maker.cupCakesFromTxt =
         engine::Ref<engine::Text>(DarkNumber("From", batch, Vec2{280.0f, 0.0f}, Vec2{110.0f, 80.0f}, 56.0f));
 

@@ -49,15 +49,6 @@ protected:
         EXPECT_NE(object, nullptr);
         return *object->GetComponent<CupCakesMaker>();
     }
-    bool Shown(const std::string& path) const {
-        engine::SceneObject* object = world->Find(path);
-        return object && object->ActiveInHierarchy();
-    }
-    std::string TextOf(const std::string& path) const {
-        engine::SceneObject* object = world->Find(path);
-        auto* text = object ? object->GetComponent<engine::Text>() : nullptr;
-        return text ? text->text : "<no text at " + path + ">";
-    }
     std::string Timer() const { return TextOf(kBakery + "/TimerPanel/Timer"); }
     // The look the building shows: exactly one of the three.
     std::string Look() const {
@@ -328,6 +319,7 @@ TEST_P(BakeryUpgradeTest, RaisesTheBatchBy5For70GemsAndOffersTheShopWhenGemsRunS
     const bool largest = c.batchAfter >= 25;
     EXPECT_EQ(Shown(kDialogue + "/UpgradeButton"), !largest) << "hidden at 25";
     EXPECT_EQ(Shown(kDialogue + "/Batch/From"), !largest);
+    EXPECT_EQ(Shown(kDialogue + "/Batch/Arrow"), !largest);
     EXPECT_EQ(Shown(kDialogue + "/Info"), !largest);
     if (!largest) {
         EXPECT_EQ(TextOf(kDialogue + "/Batch/From"), std::to_string(c.batchAfter + 5));

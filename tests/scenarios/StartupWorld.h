@@ -16,6 +16,7 @@
 #include "engine/platform/DevicePreferences.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/SilentAudio.h"
+#include "engine/ui/Text.h"
 #include "persistence/GameProgressSavor.h"
 #include "scenes/ShellScenes.h"
 #include "support/TempFolder.h"
@@ -82,6 +83,15 @@ protected:
         ASSERT_NE(object, nullptr) << path;
         ASSERT_TRUE(object->ActiveInHierarchy()) << path;
         ASSERT_TRUE(world->TapObject(object)) << path;
+    }
+    bool Shown(const std::string& path) const {
+        engine::SceneObject* object = world->Find(path);
+        return object && object->ActiveInHierarchy();
+    }
+    std::string TextOf(const std::string& path) const {
+        engine::SceneObject* object = world->Find(path);
+        auto* text = object ? object->GetComponent<engine::Text>() : nullptr;
+        return text ? text->text : "<no text at " + path + ">";
     }
     engine::SilentAudio& Audio() { return *engine::Audio::Silent(); }
     int Played(const std::string& clip) const {
