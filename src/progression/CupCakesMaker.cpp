@@ -166,6 +166,7 @@ void CupCakesMaker::ShowOven() {
     const bool locked = IsLocked();
     const bool ready = !locked && IsClaimAvailable();
     Show(ovenLocked, locked);
+    Show(countPanel, !locked);
     Show(ovenReady, ready);
     Show(ovenBaking, !locked && !ready);
 }

@@ -58,6 +58,7 @@ public:
     engine::Ref<engine::Text> timerText;
     engine::Ref<engine::SceneObject> alertSign;
     engine::Ref<engine::Text> achievedCupCakes, totalLimitCupCake;
+    engine::Ref<engine::SceneObject> countPanel;  // holds the two counts; hidden while locked
     // The building's three looks: baking, ready, locked (one shown at a time).
     engine::Ref<engine::SceneObject> ovenBaking, ovenReady, ovenLocked;
     // ---- the claim dialogue (its parent is its backdrop) ----

@@ -136,6 +136,7 @@ CupCakesMaker* BuildBakery(SceneObject& canvas, MapUserInterfaceHandler& map, Ve
     owned->align = engine::TextAlign::Right;
     engine::Text* limit = WhiteLabel(PlainLabel("Limit", count, Vec2{60.0f, 0.0f}, Vec2{60.0f, 50.0f}, "", 36.0f, true));
     limit->align = engine::TextAlign::Left;
+    maker->countPanel = engine::Ref<SceneObject>(count);
     maker->achievedCupCakes = engine::Ref<engine::Text>(owned);
     maker->totalLimitCupCake = engine::Ref<engine::Text>(limit);
 

@@ -202,6 +202,7 @@ TEST_P(BakeryLockTest, BelowLevel13TheBakeryIsLockedAndGivesNothing) {
     EXPECT_EQ(Timer(), c.locked ? "Locked" : "Claim");
     EXPECT_EQ(Look(), c.locked ? "Locked" : "Ready");
     EXPECT_EQ(Shown(kBakery + "/Alert"), !c.locked);
+    EXPECT_EQ(Shown(kBakery + "/Count"), !c.locked) << "no empty count on a locked bakery";
     maker.ClaimCupCakes();
     EXPECT_EQ(GameBoosterController::numberOfAvialableCakes(), c.locked ? 5 : 10);
 }

@@ -6,12 +6,14 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "boosters/GameBoosterController.h"
 #include "economy/GameBusinessModel.h"
 #include "economy/GameConstentController.h"
 #include "engine/platform/DevicePreferences.h"
 #include "engine/platform/Log.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "progression/MapUserInterfaceHandler.h"
 #include "scenarios/StartupWorld.h"
@@ -271,6 +273,30 @@ TEST_F(MapTutorialTest, AControllerLeftInTestingModeRunsNothingAndLeavesTheFlagA
         world->Destroy(&testing->Object());
         Frames(1);
     }
+}
+
+TEST_F(MapTutorialTest, OnlyTheTaughtBoosterButtonAnswersAndItTakesTheFirstPlaceOnce) {
+    Open(5);
+    auto* tutorial = world->CreateObject("BoosterTutorial")->AddComponent<Controller>();
+    std::vector<engine::Button*> buttons;
+    for (int i = 0; i < 5; ++i) {
+        engine::SceneObject* object = world->CreateObject("Booster" + std::to_string(i), &tutorial->Object());
+        object->localPosition = engine::Vec2{100.0f * static_cast<float>(i), 0.0f};
+        buttons.push_back(object->AddComponent<engine::Button>());
+        tutorial->boosterButtons.push_back(engine::Ref<engine::SceneObject>(object));
+    }
+    tutorial->DoInterectableOlyBoosterButtons(2);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(buttons[static_cast<size_t>(i)]->interactable, i == 2) << i;
+    EXPECT_FLOAT_EQ(buttons[0]->Object().localPosition.x, 200.0f);
+    EXPECT_FLOAT_EQ(buttons[2]->Object().localPosition.x, 0.0f);
+
+    tutorial->DoInterectableOlyBoosterButtons(4);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(buttons[static_cast<size_t>(i)]->interactable, i == 4) << i;
+    EXPECT_FLOAT_EQ(buttons[4]->Object().localPosition.x, 400.0f) << "the places change the first time only";
+    EXPECT_FLOAT_EQ(buttons[0]->Object().localPosition.x, 200.0f);
+
+    tutorial->DoInterectableOlyBoosterButtons(7);  // no such button: nothing changes
+    EXPECT_TRUE(buttons[4]->interactable);
 }
 
 }  // namespace
