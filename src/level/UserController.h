@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "boosters/CupCakeRules.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
@@ -119,7 +120,7 @@ public:
     static constexpr float kWalkSpeed = 450.0f;
     static constexpr float kComboClockTime = 2.0f;
     static constexpr float kComboClockTimeExtended = 5.0f;
-    static constexpr float kCandyTime = 10.0f;
+    static constexpr float kCandyTime = CupCakeRules::kCandySeconds;
 
 private:
     engine::Routine OpeningQueueRoutine();

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "audio/MusicAndSoundsController.h"
+#include "boosters/CupCakeRules.h"
 #include "economy/GameConstentController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
@@ -118,7 +119,7 @@ void User::UpdateWaitingBarLook() {
 }
 
 bool User::CheckIfPatienceBarRequiredCupCakeAndAssignCupCakeToCustomer() {
-    if (!isUserOrderBoXIsOpen || isCupCakeAnimating || WaitingFill() > 0.8f) return false;
+    if (!isUserOrderBoXIsOpen || isCupCakeAnimating || WaitingFill() > CupCakeRules::kCupCakeMostFill) return false;
     isCupCakeAnimating = true;
     engine::Ref<User> self = SelfRef<User>();
     const int visit = visitNo_;

@@ -15,6 +15,7 @@ void GameFlags::ResetForTests() {
     IsMapTutPlay = false;
     MapRewardedPlayedOnce = false;
     ShowBoostDialogue = false;
+    ShowRecommendedOffers = false;
     isShopOpened = false;
     dailyRewardClaim = false;
     cliamCloneNo = 0;

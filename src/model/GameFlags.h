@@ -37,6 +37,8 @@ struct GameFlags {
     static inline bool MapRewardedPlayedOnce = false;
     // Which shop page LoadShop opens: boosters (true) or gems (false).
     static inline bool ShowBoostDialogue = false;
+    // The shop opens on its recommended offers (the bakery, when gems run short).
+    static inline bool ShowRecommendedOffers = false;
     static inline bool isShopOpened = false;
     static inline bool dailyRewardClaim = false;
     // Reward icons in flight.

@@ -10,6 +10,8 @@ namespace engine {
 class SceneObject;
 }
 class MapUserInterfaceHandler;
+class CupCakesMaker;
+class GameMapTutorialController;
 
 namespace mapparts {
 
@@ -29,6 +31,10 @@ void BuildTown(engine::SceneObject& canvas, MapUserInterfaceHandler& map, const 
 void BuildMapHud(engine::SceneObject& canvas, MapUserInterfaceHandler& map);
 // The dim backdrop and the map's dialogues under it.
 void BuildMapDialogues(engine::SceneObject& canvas, MapUserInterfaceHandler& map);
+// The bakery at `place` on the town, its claim dialogue over the canvas.
+CupCakesMaker* BuildBakery(engine::SceneObject& canvas, MapUserInterfaceHandler& map, engine::Vec2 place);
+// The map tutorial's highlight and its sequences' targets (build it last).
+GameMapTutorialController* BuildMapTutorial(engine::SceneObject& canvas, MapUserInterfaceHandler& map);
 // The balloons and the input blocker, over everything.
 void BuildCelebration(engine::SceneObject& canvas, MapUserInterfaceHandler& map);
 

@@ -160,10 +160,12 @@ void BuildHometownMapScene(engine::Scene&) {
     mapparts::BuildMapHud(*canvas, *map);
     const DailyButtons daily = AddDailyButtons(*canvas);
     mapparts::BuildMapDialogues(*canvas, *map);
+    mapparts::BuildBakery(*canvas, *map, Vec2{-250.0f, -320.0f});
     InterimLevelPicker* picker = AddLevelList(*canvas, *map);
     AddDailyPanels(*canvas, daily);
     AddShell(*canvas, picker, *map);
     Finish(*canvas, *map);
+    mapparts::BuildMapTutorial(*canvas, *map);
 }
 
 void BuildItalyMapScene(engine::Scene&) {

@@ -46,15 +46,6 @@ protected:
     static void SetMapKeys(const std::string& map, int keys) {
         GBM::Set_Int_PreferenceValue(GCC::TotalKeysConst + map, keys);
     }
-    bool Shown(const std::string& path) const {
-        engine::SceneObject* object = world->Find(path);
-        return object && object->ActiveInHierarchy();
-    }
-    std::string TextOf(const std::string& path) const {
-        engine::SceneObject* object = world->Find(path);
-        auto* text = object ? object->GetComponent<engine::Text>() : nullptr;
-        return text ? text->text : "<no text at " + path + ">";
-    }
     std::string ToastText() const { return TextOf("Canvas/Toast/Text"); }
 };
 

@@ -45,6 +45,7 @@ const Play kPlays[] = {
     {"tour", "", "text_fit_tour.scenario"},
     {"side-target", "--level 3-2", "text_fit_side_target.scenario"},
     {"customers", "--level 3-1", "text_fit_customers.scenario"},
+    {"bakery", "", "text_fit_bakery.scenario"},
     {"win", "--autoplay --level 1-1", nullptr},
     {"daily", "", "text_fit_daily.scenario"},
     {"cupcake-tutorial", "--level 13-1", "text_fit_sweet_tutorials.scenario"},

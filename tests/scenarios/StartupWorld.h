@@ -16,6 +16,7 @@
 #include "engine/platform/DevicePreferences.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/SilentAudio.h"
+#include "engine/ui/Text.h"
 #include "persistence/GameProgressSavor.h"
 #include "scenes/ShellScenes.h"
 #include "support/TempFolder.h"
@@ -37,6 +38,7 @@ protected:
         testsupport::ResetGameWorld();
         engine::DataFolder::Set(folder.Path());
         engine::DevicePreferences::ResetForTests(folder.Path());
+        if (mapTutorialSeen) MarkMapTutorialSeen();
         world = std::make_unique<engine::Engine>();
         RegisterShellScenes(*world);
         // The real table is another screen's business; this one only has to be there.
@@ -82,6 +84,15 @@ protected:
         ASSERT_TRUE(object->ActiveInHierarchy()) << path;
         ASSERT_TRUE(world->TapObject(object)) << path;
     }
+    bool Shown(const std::string& path) const {
+        engine::SceneObject* object = world->Find(path);
+        return object && object->ActiveInHierarchy();
+    }
+    std::string TextOf(const std::string& path) const {
+        engine::SceneObject* object = world->Find(path);
+        auto* text = object ? object->GetComponent<engine::Text>() : nullptr;
+        return text ? text->text : "<no text at " + path + ">";
+    }
     engine::SilentAudio& Audio() { return *engine::Audio::Silent(); }
     int Played(const std::string& clip) const {
         int n = 0;
@@ -89,6 +100,16 @@ protected:
         return n;
     }
 
+    // The map tutorial's play and booster sequences as a returning player
+    // has them: every step shown, so the map answers every tap. The map
+    // tutorial's own tests clear `mapTutorialSeen` in their constructor.
+    static void MarkMapTutorialSeen() {
+        for (const char* prefix : {"tutFireProof", "tutCombosExtender", "tutInstentMealCook", "tutTwiceCoins", "tutSelfServe"})
+            for (int step = 0; step < 3; ++step) engine::DevicePreferences::SetInt(prefix + std::to_string(step), 1);
+        for (int step = 0; step < 2; ++step) engine::DevicePreferences::SetInt("tutPlayButton" + std::to_string(step), 1);
+    }
+
+    bool mapTutorialSeen = true;
     TempFolder folder;
     std::unique_ptr<engine::Engine> world;
 };

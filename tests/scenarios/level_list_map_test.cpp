@@ -15,6 +15,7 @@
 #include "level/LevelLibrary.h"
 #include "progression/LevelScript.h"
 #include "progression/RestLevelsAndKitchenUtensilUpgradeController.h"
+#include "tutorials/MapTutorialController.h"
 
 namespace startuptest {
 namespace {
@@ -38,6 +39,9 @@ protected:
         ASSERT_NE(breakfast, nullptr);
     }
     void OpenMap() {
+        // This player has been through the map's upgrade lesson, so its
+        // highlight does not hold the taps these tests make.
+        GameMapTutorialController::UpgradektchenItemTutComplete(true);
         ASSERT_TRUE(world->LoadSceneNow(GCC::mapOneName));
         Frames(2);
     }
