@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <charconv>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 
@@ -11,6 +12,7 @@
 #include "automation/LevelOutcome.h"
 #include "automation/ReplayHooks.h"
 #include "automation/Soak.h"
+#include "cloud/CloudFolderChoice.h"
 #include "engine/automation/CommandLineOptions.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/DataFolder.h"
@@ -71,11 +73,23 @@ void RegisterAutomationOptions(CLI::App& app, GameAutomationOptions& o) {
         ->check(CLI::Range(1, 256));
     app.add_option("--soak", o.soak, "Play N breakfast-house levels in a row with the bot, end panels included, and check the purse")
         ->check(CLI::Range(1, 100000));
+    app.add_option("--cloud-dir", o.cloudDirs,
+                   "A cloud folder (a synced folder) for a copy of the progress; repeat to offer several in the settings")
+        ->check(CLI::Validator(
+            [](std::string& text) { return text.empty() ? std::string("an empty path is refused") : std::string(); },
+            "DIR"));
 }
 
 std::optional<int> RunGameAutomation(const GameAutomationOptions& game, engine::CommandLineOptions& options,
                                      engine::Engine& world) {
     InstallReplayHooks();
+    std::vector<std::string> cloudFolders;
+    for (const std::string& folder : game.cloudDirs) {
+        std::error_code error;
+        const auto absolute = std::filesystem::absolute(folder, error);
+        cloudFolders.push_back(error ? folder : absolute.lexically_normal().string());
+    }
+    CloudFolderChoice::Offer(std::move(cloudFolders));
     // A replay plays what was recorded, bot taps included; it chooses its
     // level and scene from the recording.
     if (!options.replay.empty()) return std::nullopt;

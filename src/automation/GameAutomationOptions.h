@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace CLI {
 class App;
@@ -24,6 +25,8 @@ struct CommandLineOptions;
 //   --check-jobs N         with --check-levels: sub-levels played at once
 //   --soak N               play N breakfast-house levels in a row from the
 //                          map, end panels included, checking the purse
+//   --cloud-dir DIR        a cloud folder for the progress copy (repeatable;
+//                          the first is used until the settings chose)
 struct GameAutomationOptions {
     bool autoplay = false;
     std::string level;
@@ -31,6 +34,8 @@ struct GameAutomationOptions {
     std::string levelFile;
     int checkJobs = 0;
     int soak = 0;
+    // --cloud-dir DIR (as often as wanted): the cloud folders on offer.
+    std::vector<std::string> cloudDirs;
 };
 
 // Adds the options to `app`, writing into `options` when parsed.

@@ -6,6 +6,8 @@
 #include "ads/AdsManager.h"
 #include "audio/MusicAndSoundsController.h"
 #include "boosters/GameBoosterController.h"
+#include "cloud/CloudSync.h"
+#include "cloud/ContentBundleManager.h"
 #include "economy/GameBusinessModel.h"
 #include "energy/GameLivesController.h"
 #include "engine/core/Engine.h"
@@ -64,4 +66,6 @@ void BuildPersistentManagers() {
     Ensure<AdsManager>(AdsManager::instance, "AdsManager");
     Ensure<GameLivesController>(GameLivesController::instance, "GameLivesController");
     Ensure<GameBoosterController>(GameBoosterController::instance, "GameBoosterController");
+    Ensure<CloudSync>(CloudSync::instance, "CloudSync");
+    Ensure<ContentBundleManager>(ContentBundleManager::contentBundleInstance, "ContentBundleManager");
 }

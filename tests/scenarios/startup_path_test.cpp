@@ -84,9 +84,9 @@ TEST_F(StartupPath, AFreshInstallGoesFromTheLoadingScreenThroughTheMenuIntoTheBr
     for (const auto& child : world->PersistentRoot().Children())
         for (const auto& component : child->Components()) ++managers[component->TypeName()];
     for (const char* kind : {"MusicAndSoundsController", "GameProgressSavor", "GameBusinessModel", "AdsManager",
-                             "GameLivesController", "GameBoosterController"})
+                             "GameLivesController", "GameBoosterController", "CloudSync", "ContentBundleManager"})
         EXPECT_EQ(managers[kind], 1) << kind;
-    EXPECT_EQ(world->PersistentRoot().ChildCount(), 6u) << "one object per manager";
+    EXPECT_EQ(world->PersistentRoot().ChildCount(), 8u) << "one object per manager";
 }
 
 TEST_F(StartupPath, PlayOpensTheMapOnceALevelHasBeenStartedOrInADeveloperBuild) {

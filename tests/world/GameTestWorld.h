@@ -13,6 +13,9 @@
 #include "audio/MusicAndSoundsController.h"
 #include "boosters/GameBoosterController.h"
 #include "boosters/GameBoosterUserInterFaceController.h"
+#include "cloud/CloudFolderChoice.h"
+#include "cloud/CloudSync.h"
+#include "cloud/ContentBundleManager.h"
 #include "economy/GameBusinessModel.h"
 #include "economy/GameConstentController.h"
 #include "energy/GameLivesController.h"
@@ -32,6 +35,7 @@
 #include "persistence/GameProgressSavor.h"
 #include "persistence/GetSaveOldProgress.h"
 #include "ui/MainMenu.h"
+#include "ui/PlayFab_MainMenuUI.h"
 
 namespace testsupport {
 
@@ -46,6 +50,10 @@ inline void ResetGameWorld() {
     GamingInterfaceController::afterStageFialed = false;
     GamingInterfaceController::afterStagCompletes = false;
     MainMenu::isDebugBuild = false;
+    CloudFolderChoice::ResetForTests();
+    GameProgressSavor::onSaved = nullptr;
+    PlayFab_MainMenuUI::facebookDataLoadCalled.Clear();
+    PlayFab_MainMenuUI::callWarningDialogue.Clear();
 }
 
 // The managers and scene components that keep a static `instance`; each
@@ -74,6 +82,9 @@ inline std::vector<std::string> InstancesLeft() {
     check(GameBusinessModel::instance, "GameBusinessModel");
     check(GameBoosterUserInterFaceController::instance, "GameBoosterUserInterFaceController");
     check(GameBoosterController::instance, "GameBoosterController");
+    check(CloudSync::instance, "CloudSync");
+    check(ContentBundleManager::contentBundleInstance, "ContentBundleManager");
+    check(PlayFab_MainMenuUI::Instance, "PlayFab_MainMenuUI");
     return left;
 }
 
