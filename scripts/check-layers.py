@@ -21,7 +21,7 @@ LAYERS = [
     ['model'],
     ['events', 'motion'],
     ['audio', 'persistence', 'feedback'],
-    ['economy'],
+    ['economy', 'cloud'],
     ['ads', 'boosters'],
     ['kitchen'],
     ['level'],

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <charconv>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 
@@ -11,6 +12,7 @@
 #include "automation/LevelOutcome.h"
 #include "automation/ReplayHooks.h"
 #include "automation/Soak.h"
+#include "cloud/CloudFolderChoice.h"
 #include "engine/automation/CommandLineOptions.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/DataFolder.h"
@@ -76,6 +78,11 @@ void RegisterAutomationOptions(CLI::App& app, GameAutomationOptions& o) {
     app.add_flag("--store-decline", o.store.declined, "The local test store declines every purchase");
     app.add_flag("--store-pending", o.store.pending,
                  "The local test store leaves a confirmed purchase pending until the next start");
+    app.add_option("--cloud-dir", o.cloudDirs,
+                   "A cloud folder (a synced folder) for a copy of the progress; repeat to offer several in the settings")
+        ->check(CLI::Validator(
+            [](std::string& text) { return text.empty() ? std::string("an empty path is refused") : std::string(); },
+            "DIR"));
 }
 
 std::optional<int> RunGameAutomation(const GameAutomationOptions& game, engine::CommandLineOptions& options,
@@ -85,6 +92,13 @@ std::optional<int> RunGameAutomation(const GameAutomationOptions& game, engine::
     static TestStoreSettings storeSwitches;
     storeSwitches = game.store;
     TestStoreSettings::commandLine = &storeSwitches;
+    std::vector<std::string> cloudFolders;
+    for (const std::string& folder : game.cloudDirs) {
+        std::error_code error;
+        const auto absolute = std::filesystem::absolute(folder, error);
+        cloudFolders.push_back(error ? folder : absolute.lexically_normal().string());
+    }
+    CloudFolderChoice::Offer(std::move(cloudFolders));
     // A replay plays what was recorded, bot taps included; it chooses its
     // level and scene from the recording.
     if (!options.replay.empty()) return std::nullopt;

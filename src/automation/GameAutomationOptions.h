@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "store/TestStoreSettings.h"
 
@@ -28,6 +29,8 @@ struct CommandLineOptions;
 //                          map, end panels included, checking the purse
 //   --store-offline, --store-uninitialised, --store-decline, --store-pending
 //                          how the local test store answers (TestStoreSettings)
+//   --cloud-dir DIR        a cloud folder for the progress copy (repeatable;
+//                          the first is used until the settings chose)
 struct GameAutomationOptions {
     bool autoplay = false;
     std::string level;
@@ -36,6 +39,8 @@ struct GameAutomationOptions {
     int checkJobs = 0;
     int soak = 0;
     TestStoreSettings store;
+    // --cloud-dir DIR (as often as wanted): the cloud folders on offer.
+    std::vector<std::string> cloudDirs;
 };
 
 // Adds the options to `app`, writing into `options` when parsed.

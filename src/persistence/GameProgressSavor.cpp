@@ -12,6 +12,7 @@
 
 GameProgressSavor* GameProgressSavor::instance = nullptr;
 std::function<void()> GameProgressSavor::onLoaded;
+std::function<void(const std::shared_ptr<const SaveSnapshot>&)> GameProgressSavor::onSaved;
 
 namespace {
 std::unique_ptr<GameProgressSavor> testInstance;
@@ -32,6 +33,9 @@ void GameProgressSavor::WireStore() {
     };
     store.onLoaded = [] {
         if (onLoaded) onLoaded();
+    };
+    store.onSaveTaken = [this](const std::shared_ptr<const SaveSnapshot>& snapshot) {
+        if (onSaved && instance == this) onSaved(snapshot);
     };
 }
 
@@ -62,9 +66,13 @@ void GameProgressSavor::LoadData() {
 }
 
 void GameProgressSavor::LoadDataFromServerOrTextFile() {
-    if (!engine::Reachability::IsReachable() || !GameFlags::isCloudDataLoaded) return;
-    store.LoadCloudLists(GameFlags::currentIntData, GameFlags::currentFloatData,
-                         GameFlags::currentStringData);
+    if (!engine::Reachability::IsReachable()) return;
+    LoadCloudHandOver();
+}
+
+bool GameProgressSavor::LoadCloudHandOver() {
+    if (!GameFlags::isCloudDataLoaded) return false;
+    return store.LoadCloudLists(GameFlags::currentIntData, GameFlags::currentFloatData, GameFlags::currentStringData);
 }
 
 void GameProgressSavor::OnCreated() {

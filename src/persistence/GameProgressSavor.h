@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -43,6 +44,9 @@ public:
     // Runs after LoadData has read the files (the economy reads its stored
     // trial upgrades here). Set by the economy code.
     static std::function<void()> onLoaded;
+    // Runs in the frame of every save handed to the writer, with its
+    // snapshot (the cloud copy writes the same lists). Set by the cloud code.
+    static std::function<void(const std::shared_ptr<const SaveSnapshot>&)> onSaved;
 
     GameProgressSavor();
     GameProgressSavor(const GameProgressSavor& other);
@@ -74,6 +78,12 @@ public:
     // Takes the cloud copy handed over in GameFlags (when the
     // device is online and a copy was loaded) into the cloud lists.
     void LoadDataFromServerOrTextFile();
+    // The same without asking the network: for an account that has just
+    // read the copy itself (a cloud folder). True when the three texts were
+    // taken into the cloud lists; a damaged text changes nothing.
+    bool LoadCloudHandOver();
+    // The files have been read (saving is allowed from now on).
+    bool IsLoaded() const { return loadDone_; }
     void DataSelection() { store.DataSelection(); }
     void SwapDataToCloud() { store.SwapDataToCloud(); }
     void SwapDataToLocal() { store.SwapDataToLocal(); }

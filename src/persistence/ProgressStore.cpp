@@ -115,6 +115,7 @@ bool ProgressStore::SaveLocally() {
     writer_->Submit([snapshot, paths = Paths(), write = setWriter_] {
         return write ? write(*snapshot, paths) : SaveSet::Write(paths, *snapshot);
     });
+    if (onSaveTaken) onSaveTaken(snapshot);
     return true;
 }
 

@@ -55,6 +55,9 @@ public:
     std::function<void(ProgressStore&)> runLegacyMigration;
     // Called at the end of a LoadData that read the files.
     std::function<void()> onLoaded;
+    // Called in the frame of every save that is handed to the writer, with
+    // the snapshot being written (the cloud copy is made from it).
+    std::function<void(const std::shared_ptr<const SaveSnapshot>&)> onSaveTaken;
 
     // "<folder>/playerInt.data" and its two siblings.
     void BuildPaths(const std::string& dataFolder);

@@ -33,6 +33,13 @@ std::string_view SaveSnapshot::Bytes(File file) const {
     return std::string_view(out).substr(starts_[file]);
 }
 
+std::string_view SaveSnapshot::Text(File file) const {
+    const std::string& out = buffers_[file];
+    if (out.size() < NrbfStringRecord::kLongestPrefix + 1) return {};
+    return std::string_view(out).substr(NrbfStringRecord::kLongestPrefix,
+                                        out.size() - NrbfStringRecord::kLongestPrefix - 1);
+}
+
 float SaveSnapshot::FloatStamp(long long generation) {
     return static_cast<float>(generation % (1LL << 24));
 }

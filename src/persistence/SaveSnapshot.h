@@ -34,6 +34,8 @@ public:
     int Generation() const { return generation_; }
     // The whole file, stream wrapper included.
     std::string_view Bytes(File file) const;
+    // The JSON text inside the file (its list and the stamp record).
+    std::string_view Text(File file) const;
 
     // The value each file holds for a generation.
     static float FloatStamp(long long generation);

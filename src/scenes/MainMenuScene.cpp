@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "scenes/CloudPanels.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/QuitConfirmation.h"
 #include "scenes/SettingsPanel.h"
@@ -107,6 +108,8 @@ void BuildMainMenuScene(engine::Scene&) {
     quit->AddListener([settings, quitDialogue] {
         if (auto* controller = settings.Get()) controller->DisplaySettingSubMenu(quitDialogue.Get());
     });
+    // The choice between this device's progress and the cloud copy, over everything.
+    BuildCloudPanels(*canvas);
 }
 
 void RegisterMainMenuScene(engine::Engine& world) {

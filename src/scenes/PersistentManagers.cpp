@@ -6,6 +6,8 @@
 #include "ads/AdsManager.h"
 #include "audio/MusicAndSoundsController.h"
 #include "boosters/GameBoosterController.h"
+#include "cloud/CloudSync.h"
+#include "cloud/ContentBundleManager.h"
 #include "economy/GameBusinessModel.h"
 #include "events/AnalyticsManager.h"
 #include "feedback/PoolManager.h"
@@ -98,4 +100,6 @@ void BuildPersistentManagers() {
     if (engine::SceneObject* pool = Ensure<PoolManager>(PoolManager::instance, "PoolManager")) AddRewardIcon(pool);
     // Game events go to the analytics file in the data folder, once per run.
     if (!AnalyticsManager::Installed()) AnalyticsManager::Install();
+    Ensure<CloudSync>(CloudSync::instance, "CloudSync");
+    Ensure<ContentBundleManager>(ContentBundleManager::contentBundleInstance, "ContentBundleManager");
 }

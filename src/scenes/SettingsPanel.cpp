@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "scenes/CloudFolderPanel.h"
 #include "scenes/MenuWidgets.h"
 #include "ui/GameLangaugeController.h"
 #include "ui/GameSettingController.h"
@@ -163,11 +164,14 @@ SettingsPanel BuildSettingsPanel(SceneObject& canvas) {
         if (auto* controller = self.Get()) controller->ClickOnCrossOfSettingSubDialogue(languageDialogueRef.Get());
     });
 
-    engine::Button* openLanguage = SpriteButton("LanguageButton", settings, Vec2{0.0f, -395.0f}, Vec2{400.0f, 110.0f},
+    engine::Button* openLanguage = SpriteButton("LanguageButton", settings, Vec2{-220.0f, -395.0f}, Vec2{400.0f, 110.0f},
                                                 "menu/button_wide", "Language");
     openLanguage->AddListener([self, languageDialogueRef] {
         if (auto* controller = self.Get()) controller->DisplaySettingSubMenu(languageDialogueRef.Get());
     });
+
+    // Beside the language button.
+    BuildCloudFolderPanel(canvas, *settings, *c);
 
     built.controller = c;
     built.language = language;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "cloud/CloudCopyFile.h"
 #include "scenarios/BinaryRun.h"
 
 namespace {
@@ -36,10 +37,13 @@ void PrintTo(const Language& language, std::ostream* out) { *out << language.nam
 
 // One run of the game: its options and the scenario it plays (none: the
 // options play by themselves, and the end-of-run dump is the stop).
+// `cloud`: the run gets a cloud folder holding a copy with real progress
+// ("copy"), a damaged copy ("damaged"), or one that does not exist ("missing").
 struct Play {
     const char* what;
     const char* options;
     const char* scenario;
+    const char* cloud = nullptr;
 };
 const Play kPlays[] = {
     {"tour", "", "text_fit_tour.scenario"},
@@ -51,7 +55,25 @@ const Play kPlays[] = {
     {"cupcake-tutorial", "--level 13-1", "text_fit_sweet_tutorials.scenario"},
     {"candy-tutorial", "--level 14-1", "text_fit_sweet_tutorials.scenario"},
     {"burger-shop", "--scene BurgerShopRes --autoplay --level 13-1", nullptr},
+    {"cloud", "", "text_fit_cloud.scenario", "copy"},
+    {"cloud-damaged", "", "text_fit_cloud_notice.scenario", "damaged"},
+    {"cloud-missing", "", "text_fit_cloud_notice.scenario", "missing"},
 };
+
+// The cloud folder of a play, prepared as it asks.
+std::string CloudFolder(const binaryrun::TempFolder& folder, const std::string& kind) {
+    const std::string cloud = folder.File("cloud");
+    if (kind == "missing") return cloud;
+    std::filesystem::create_directories(cloud);
+    const std::string copy = CloudCopyFile::Encode(
+        R"([{"prefKey":"TotalCoins","prefValue":1234567},{"prefKey":"TotalGems","prefValue":98765},)"
+        R"({"prefKey":"TotalLevelNumber4Hometown_Map","prefValue":45},{"prefKey":"DataLoadedToServerOnce","prefValue":1}])",
+        "[]",
+        R"([{"prefKey":"unlockTable","prefValue":"SeaFoodRes"},{"prefKey":"LastUnlockTableNo","prefValue":"4"},)"
+        R"({"prefKey":"unlockMap","prefValue":"Hometown_Map"},{"prefKey":"SaveDateData","prefValue":"12/31/2025 23:59"}])");
+    folder.Write("cloud/progress-cloud.json", kind == "damaged" ? copy.substr(0, copy.size() / 3) : copy);
+    return cloud;
+}
 
 std::string Rect(const json& r) {
     std::ostringstream out;
@@ -170,6 +192,7 @@ TEST_P(ScreenTextFitTest, EveryTextOfEveryScreenFitsItsRectangleAndTheScreen) {
         const std::filesystem::path stops = folder.File("stops");
         std::filesystem::create_directories(stops);
         std::string command = "cd " + Quote(stops.string()) + " && " + game + " " + play.options + " --dump end.json";
+        if (play.cloud) command += " --cloud-dir " + Quote(CloudFolder(folder, play.cloud));
         if (play.scenario) command += " --script " + Quote(binaryrun::ScenarioFile(play.scenario));
         const binaryrun::Run run = binaryrun::Shell(command);
         ASSERT_EQ(run.exitCode, 0) << run.output;

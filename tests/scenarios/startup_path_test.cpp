@@ -84,9 +84,10 @@ TEST_F(StartupPath, AFreshInstallGoesFromTheLoadingScreenThroughTheMenuIntoTheBr
     for (const auto& child : world->PersistentRoot().Children())
         for (const auto& component : child->Components()) ++managers[component->TypeName()];
     for (const char* kind : {"MusicAndSoundsController", "GameProgressSavor", "GameBusinessModel", "AdsManager",
-                             "GameLivesController", "GameBoosterController", "GamePurchaser", "PoolManager"})
+                             "GameLivesController", "GameBoosterController", "GamePurchaser", "PoolManager",
+                             "CloudSync", "ContentBundleManager"})
         EXPECT_EQ(managers[kind], 1) << kind;
-    EXPECT_EQ(world->PersistentRoot().ChildCount(), 8u) << "one object per manager";
+    EXPECT_EQ(world->PersistentRoot().ChildCount(), 10u) << "one object per manager";
 }
 
 TEST_F(StartupPath, PlayOpensTheMapOnceALevelHasBeenStartedOrInADeveloperBuild) {

@@ -13,6 +13,9 @@
 #include "audio/MusicAndSoundsController.h"
 #include "boosters/GameBoosterController.h"
 #include "boosters/GameBoosterUserInterFaceController.h"
+#include "cloud/CloudFolderChoice.h"
+#include "cloud/CloudSync.h"
+#include "cloud/ContentBundleManager.h"
 #include "economy/GameBusinessModel.h"
 #include "economy/GameConstentController.h"
 #include "energy/GameLivesController.h"
@@ -41,6 +44,7 @@
 #include "store/GamePurchaser.h"
 #include "store/TestStoreSettings.h"
 #include "ui/MainMenu.h"
+#include "ui/PlayFab_MainMenuUI.h"
 
 namespace testsupport {
 
@@ -60,6 +64,10 @@ inline void ResetGameWorld() {
     TestStoreSettings::commandLine = nullptr;
     AnalyticsManager::Uninstall();
     EngineAnalyticsManager::ResetForTests();
+    CloudFolderChoice::ResetForTests();
+    GameProgressSavor::onSaved = nullptr;
+    PlayFab_MainMenuUI::facebookDataLoadCalled.Clear();
+    PlayFab_MainMenuUI::callWarningDialogue.Clear();
 }
 
 // The managers and scene components that keep a static `instance`; each
@@ -93,6 +101,9 @@ inline std::vector<std::string> InstancesLeft() {
     check(PoolManager::instance, "PoolManager");
     check(ToastManager::Instance, "ToastManager");
     check(PopUpShowingManager::Instance, "PopUpShowingManager");
+    check(CloudSync::instance, "CloudSync");
+    check(ContentBundleManager::contentBundleInstance, "ContentBundleManager");
+    check(PlayFab_MainMenuUI::Instance, "PlayFab_MainMenuUI");
     return left;
 }
 
