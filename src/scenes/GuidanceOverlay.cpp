@@ -72,7 +72,7 @@ void BuildGuidanceOverlay(SceneObject& root, GuidanceMachine& machine, const Gui
                                       "tutorial/info_panel")->Object();
     engine::Text* stepInfo =
         menuwidgets::PlainLabel("Info", stepPanel, Vec2{0.0f, 0.0f}, Vec2{840.0f, 90.0f}, "", 34.0f, true);
-    stepInfo->minFontSize = 26.0f;
+    stepInfo->minFontSize = 30.0f;
     stepPanel->SetActive(false);
     overlay->SetActive(false);
 

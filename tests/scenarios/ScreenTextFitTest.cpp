@@ -50,6 +50,8 @@ const Play kPlays[] = {
     {"cupcake-tutorial", "--level 13-1", "text_fit_sweet_tutorials.scenario"},
     {"candy-tutorial", "--level 14-1", "text_fit_sweet_tutorials.scenario"},
     {"burger-shop", "--scene BurgerShopRes --autoplay --level 13-1", nullptr},
+    {"burger-guidance-bun", "--scene BurgerShopRes --level 1-1", "text_fit_burger_guidance.scenario"},
+    {"burger-guidance-fries", "--scene BurgerShopRes --level 12-1", "text_fit_burger_guidance.scenario"},
 };
 
 std::string Rect(const json& r) {
