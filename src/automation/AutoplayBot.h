@@ -53,6 +53,11 @@ public:
         float minimumGap = 0.25f;
         float reaction = 0.4f;
         float multiTapGap = 0.05f;
+
+        // The two players the level checker plays as: a practised one (the
+        // default rate) and a casual one, half as quick to tap and to react.
+        static TapRate Expert() { return TapRate{}; }
+        static TapRate Casual() { return TapRate{0.5f, 0.8f, 0.05f}; }
     };
 
     explicit AutoplayBot(TapRate rate);

@@ -69,6 +69,10 @@ void RegisterAutomationOptions(CLI::App& app, GameAutomationOptions& o) {
                    "Play every sub-level of SCENE's table with the autoplay bot and report (e.g. BreakFastRes)");
     app.add_option("--level-file", o.levelFile, "With --check-levels: check this level file instead of the shipped one")
         ->check(CLI::ExistingFile);
+    app.add_option("--player", o.player,
+                   "With --check-levels: the player whose play decides, expert (0.25 s between taps, 0.4 s to react) "
+                   "or casual (0.5 s, 0.8 s); the other is reported beside it")
+        ->check(CLI::IsMember({"expert", "casual"}));
     app.add_option("--check-jobs", o.checkJobs, "With --check-levels: sub-levels played at once (default: one per processor)")
         ->check(CLI::Range(1, 256));
     app.add_option("--soak", o.soak, "Play N breakfast-house levels in a row with the bot, end panels included, and check the purse")
@@ -106,6 +110,7 @@ std::optional<int> RunGameAutomation(const GameAutomationOptions& game, engine::
         LevelChecker::Options check;
         if (options.seed) check.seed = *options.seed;
         check.jobs = game.checkJobs;
+        LevelChecker::ForPlayer(game.player, check);
         check.dataRoot = options.dataDir;
         return LevelChecker::Run(game.checkLevels, game.levelFile, check, std::cout);
     }

@@ -24,6 +24,8 @@ struct CommandLineOptions;
 //                          and report; the app does not start
 //   --level-file FILE      with --check-levels: check FILE instead of the
 //                          shipped levels
+//   --player expert|casual with --check-levels: the player whose play decides
+//                          (the other is reported beside it)
 //   --check-jobs N         with --check-levels: sub-levels played at once
 //   --soak N               play N breakfast-house levels in a row from the
 //                          map, end panels included, checking the purse
@@ -37,6 +39,7 @@ struct GameAutomationOptions {
     std::string checkLevels;
     std::string levelFile;
     int checkJobs = 0;
+    std::string player = "expert";
     int soak = 0;
     TestStoreSettings store;
     // --cloud-dir DIR (as often as wanted): the cloud folders on offer.

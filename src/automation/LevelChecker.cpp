@@ -298,11 +298,42 @@ std::string LevelChecker::Line(const Result& result) {
 }
 
 std::string LevelChecker::Line(const Result& base, const Result& fullKitchen) {
-    std::string line = Line(base) + "  full kitchen ";
-    if (fullKitchen.Won()) return line + Signed(fullKitchen.outcome.Margin());
-    const std::string lost = Line(fullKitchen);
-    // The full play's own line without its sub-level name, which the base part gave.
-    return line + lost.substr(lost.find(' ') + 1);
+    return Line(base) + Column("full kitchen", fullKitchen);
+}
+
+std::string LevelChecker::Column(const std::string& name, const Result& play) {
+    const std::string column = "  " + name + " ";
+    if (play.Won()) return column + Signed(play.outcome.Margin());
+    const std::string lost = Line(play);
+    // The play's own line without its sub-level name, which the line's start gave.
+    return column + lost.substr(lost.find(' ') + 1);
+}
+
+bool LevelChecker::ForPlayer(const std::string& name, Options& options) {
+    if (name == "expert") {
+        options.rate = AutoplayBot::TapRate::Expert();
+        options.otherRate = AutoplayBot::TapRate::Casual();
+        options.otherPlayer = "casual";
+    } else if (name == "casual") {
+        options.rate = AutoplayBot::TapRate::Casual();
+        options.otherRate = AutoplayBot::TapRate::Expert();
+        options.otherPlayer = "expert";
+    } else {
+        return false;
+    }
+    options.player = name;
+    return true;
+}
+
+int LevelChecker::CasualExitCode(const std::vector<Result>& casual, std::ostream& out) {
+    int code = 0;
+    for (const Result& r : casual) {
+        if (r.Won() || r.outcome.levelNo > kCasualLevels) continue;
+        out << "A casual player must win every sub-level of the first " << kCasualLevels << " levels: " << Line(r)
+            << "\n";
+        code = 1;
+    }
+    return code;
 }
 
 std::string LevelChecker::Summary(const std::string& sceneName, const std::vector<Result>& results, double wallSeconds) {
@@ -369,6 +400,15 @@ int LevelChecker::Run(const std::string& sceneName, const std::string& levelFile
     auto begin = std::chrono::steady_clock::now();
     const std::vector<Result> results = PlayAll(*levels, sceneName, base);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    std::vector<Result> other;
+    double otherWall = 0.0;
+    if (options.otherPlayerColumn) {
+        Options second = base;
+        second.rate = options.otherRate;
+        begin = std::chrono::steady_clock::now();
+        other = PlayAll(*levels, sceneName, second);
+        otherWall = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    }
     std::vector<Result> full;
     double fullWall = 0.0;
     if (options.fullKitchenColumn) {
@@ -378,11 +418,22 @@ int LevelChecker::Run(const std::string& sceneName, const std::string& levelFile
         full = PlayAll(*levels, sceneName, upgraded);
         fullWall = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     }
-    for (size_t i = 0; i < results.size(); ++i)
-        out << (i < full.size() ? Line(results[i], full[i]) : Line(results[i])) << "\n";
-    out << Summary(sceneName, results, wall) << "\n";
+    for (size_t i = 0; i < results.size(); ++i) {
+        std::string line = Line(results[i]);
+        if (i < other.size()) line += Column(options.otherPlayer, other[i]);
+        if (i < full.size()) line += Column("full kitchen", full[i]);
+        out << line << "\n";
+    }
+    const std::string mainName = options.player == "expert" ? sceneName : sceneName + " (" + options.player + " player)";
+    out << Summary(mainName, results, wall) << "\n";
+    if (!other.empty())
+        out << Summary(sceneName + " (" + options.otherPlayer + " player)", other, otherWall) << "\n";
     if (!full.empty()) out << Summary(sceneName + " with the full kitchen", full, fullWall) << "\n";
+    // Upgrades are never needed: the base kitchen alone decides, with the
+    // main player winning everything and a casual one the first levels.
+    const std::vector<Result>& casual = options.player == "casual" ? results : other;
+    const int casualCode = CasualExitCode(casual, out);
     out.flush();
-    // Upgrades are never needed: the base kitchen alone decides.
-    return ExitCode(results);
+    const int code = ExitCode(results);
+    return code != 0 ? code : casualCode;
 }

@@ -23,7 +23,14 @@ struct SubLevels;
 // fully upgraded and adds that play's margin to each line, and a second
 // summary; only the base kitchen's results decide the exit code:
 //
-//     3-2 won  coins 64/50  margin +14  full kitchen +31 Each play runs in a child process of its own
+//     3-2 won  coins 64/50  margin +14  full kitchen +31
+//
+// With the other player's column (the casual player's, unless --player
+// casual made it the main one) the line carries "  casual +4" before the full
+// kitchen, and a third summary follows; a casual player must win every
+// sub-level of the first kCasualLevels levels, or the exit code is 1.
+//
+// Each play runs in a child process of its own
 // (several at once), so one level cannot leave state behind for the next, and
 // a crash shows as that sub-level's failure.
 class LevelChecker {
@@ -51,7 +58,19 @@ public:
         Kitchen kitchen = Kitchen::base;
         // Run: also play with the fully upgraded kitchen and report its margins.
         bool fullKitchenColumn = true;
+        // Run: also play as the other player (`otherRate`, named `otherPlayer`)
+        // with the base kitchen and report its margins. `player` names `rate`.
+        std::string player = "expert";
+        bool otherPlayerColumn = true;
+        AutoplayBot::TapRate otherRate = AutoplayBot::TapRate::Casual();
+        std::string otherPlayer = "casual";
     };
+
+    // The first levels of each table a casual player must win, every sub-level.
+    static constexpr int kCasualLevels = 3;
+    // The options for `--player expert|casual`: that player's rate, the other as the second column.
+    // False for another name.
+    static bool ForPlayer(const std::string& name, Options& options);
 
     struct Result {
         LevelOutcome outcome;
@@ -76,6 +95,12 @@ public:
     // The line with the play of the fully upgraded kitchen after it:
     // "  full kitchen +31", or "  full kitchen lost  dishes 11/14  margin -3  (time up)".
     static std::string Line(const Result& base, const Result& fullKitchen);
+    // A line's column for another play of the same sub-level: "  casual +4",
+    // or "  casual lost  dishes 11/14  margin -3  (time up)".
+    static std::string Column(const std::string& name, const Result& play);
+    // 1 when the casual player lost a sub-level of the first kCasualLevels
+    // levels (its lines name them, in `out`), else 0.
+    static int CasualExitCode(const std::vector<Result>& casual, std::ostream& out);
     // "BreakFastRes: 45 of 45 sub-levels won, smallest margin +3 (7-2); 3120 s of play in 2.1 s (1486x real time)"
     static std::string Summary(const std::string& sceneName, const std::vector<Result>& results, double wallSeconds);
     // 0 when every sub-level was won, 1 otherwise.

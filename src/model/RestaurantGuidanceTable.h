@@ -14,6 +14,8 @@
 struct GuidanceStep {
     std::string key;
     int tutorialObject = 0;
+    // The phrase shown with the highlight (a localisation key); none when empty.
+    std::string phrase = {};
 };
 
 struct GuidedDish {
@@ -26,6 +28,8 @@ struct GuidedDish {
     int highlightObject = -1;
     std::string completionKey;
     bool closesLevel = false;
+    // The phrase shown with a highlight-only dish's highlight; none when empty.
+    std::string highlightPhrase = {};
 
     bool HighlightOnly() const { return steps.empty(); }
 };

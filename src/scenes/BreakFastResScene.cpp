@@ -26,29 +26,22 @@ namespace {
 
 const char* const kSceneName = "BreakFastRes";
 
-// The guidance draws over the kitchen and the head-up display and under the
-// popups. Its tutorial objects, by the indices of the breakfast guidance.
+// The guidance's tutorial objects, by the indices of the breakfast guidance.
 void BuildBreakfastGuidance(engine::SceneObject& canvas, GamingInterfaceController& controller,
                             const BreakfastKitchen& kitchen) {
-    engine::SceneObject* root = engine::Engine::Current().CreateObject("Guidance", &canvas);
-    auto* guidance = root->AddComponent<Restaurant1Guidness>();
-    GuidanceOverlaySetup setup;
     auto image = [](const ClickItem* item) { return item ? item->thisItemImage.Get() : nullptr; };
-    setup.tutorialObjects = {
-        image(kitchen.crapeSource),
-        kitchen.toasters.empty() ? nullptr : kitchen.toasters.front()->ovenViewImage.Get(),
-        kitchen.crapePlates.empty() ? nullptr : image(kitchen.crapePlates.front()),
-        image(kitchen.chocolate),
-        image(kitchen.strawberry),
-        image(kitchen.whiteCream),
-        image(kitchen.blueberries),
-        kitchen.coffeeMachines.empty() ? nullptr : image(kitchen.coffeeMachines.front()),
-    };
-    setup.cakeButton = controller.cakeButton.Get();
-    setup.candyButton = controller.sweetBtn.Get();
-    if (const RestLevels* levels = LevelLibrary::Instance().Levels(kSceneName)) setup.guidedLevels = levels->aListOfTutGameLevel;
-    BuildGuidanceOverlay(*root, *guidance, setup);
-    if (engine::SceneObject* popups = canvas.Find("PopUpBackdrop")) root->SetSiblingIndex(popups->SiblingIndex());
+    BuildRestaurantGuidance<Restaurant1Guidness>(
+        canvas, controller, kSceneName,
+        {
+            image(kitchen.crapeSource),
+            kitchen.toasters.empty() ? nullptr : kitchen.toasters.front()->ovenViewImage.Get(),
+            kitchen.crapePlates.empty() ? nullptr : image(kitchen.crapePlates.front()),
+            image(kitchen.chocolate),
+            image(kitchen.strawberry),
+            image(kitchen.whiteCream),
+            image(kitchen.blueberries),
+            kitchen.coffeeMachines.empty() ? nullptr : image(kitchen.coffeeMachines.front()),
+        });
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "scenes/GuidanceOverlay.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
@@ -8,6 +9,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputBlocker.h"
 #include "engine/ui/Text.h"
+#include "level/GamingInterfaceController.h"
+#include "level/LevelLibrary.h"
+#include "model/RestLevels.h"
 #include "scenes/MenuWidgets.h"
 #include "tutorials/GuidanceMachine.h"
 #include "tutorials/GuidanceMask.h"
@@ -62,6 +66,14 @@ void BuildGuidanceOverlay(SceneObject& root, GuidanceMachine& machine, const Gui
     engine::Text* info = menuwidgets::PlainLabel("Info", intro, Vec2{70.0f, -35.0f}, Vec2{600.0f, 150.0f}, "", 32.0f, false);
     info->minFontSize = 30.0f;
     intro->SetActive(false);
+
+    // The step's phrase, in a strip over the counter between the orders and the kitchen.
+    SceneObject* stepPanel = &Picture("StepPanel", overlay, Vec2{-80.0f, -60.0f}, Vec2{900.0f, 110.0f},
+                                      "tutorial/info_panel")->Object();
+    engine::Text* stepInfo =
+        menuwidgets::PlainLabel("Info", stepPanel, Vec2{0.0f, 0.0f}, Vec2{840.0f, 90.0f}, "", 34.0f, true);
+    stepInfo->minFontSize = 30.0f;
+    stepPanel->SetActive(false);
     overlay->SetActive(false);
 
     // Over the overlay: while it is shown every tap of the level is held.
@@ -76,10 +88,23 @@ void BuildGuidanceOverlay(SceneObject& root, GuidanceMachine& machine, const Gui
     machine.hand = hand;
     machine.introPopUp = intro;
     machine.candiesInfo = info;
+    machine.stepPanel = stepPanel;
+    machine.stepInfo = stepInfo;
     machine.informationTxt = {"TutorialCandyInfo", "TutorialCupcakeInfo"};
     machine.aListOfTutGameLevel = setup.guidedLevels;
     machine.sweetCakeButtom = setup.cakeButton;
     machine.CakeAndCandyBtnPosition = {setup.cakeButton ? &setup.cakeButton->Object() : nullptr,
                                        setup.candyButton ? &setup.candyButton->Object() : nullptr};
     for (engine::Image* image : setup.tutorialObjects) machine.tutorialObjects.emplace_back(image);
+}
+
+void WireRestaurantGuidance(SceneObject& canvas, GamingInterfaceController& controller, const std::string& sceneName,
+                            SceneObject& root, GuidanceMachine& machine, std::vector<engine::Image*> tutorialObjects) {
+    GuidanceOverlaySetup setup;
+    setup.tutorialObjects = std::move(tutorialObjects);
+    setup.cakeButton = controller.cakeButton.Get();
+    setup.candyButton = controller.sweetBtn.Get();
+    if (const RestLevels* levels = LevelLibrary::Instance().Levels(sceneName)) setup.guidedLevels = levels->aListOfTutGameLevel;
+    BuildGuidanceOverlay(root, machine, setup);
+    if (SceneObject* popups = canvas.Find("PopUpBackdrop")) root.SetSiblingIndex(popups->SiblingIndex());
 }

@@ -1,11 +1,16 @@
 #pragma once
+#include <string>
+#include <utility>
 #include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
 
 namespace engine {
 class Button;
 class Image;
-class SceneObject;
 }  // namespace engine
+class GamingInterfaceController;
 class GuidanceMachine;
 
 // What a restaurant scene hands its guidance: the kitchen items it can point
@@ -25,3 +30,23 @@ struct GuidanceOverlaySetup {
 // places `root` in draw order: over the kitchen and the head-up display,
 // under the popups (which must still answer while the guidance holds taps).
 void BuildGuidanceOverlay(engine::SceneObject& root, GuidanceMachine& machine, const GuidanceOverlaySetup& setup);
+
+// Wires a restaurant scene's guidance, built last by the scene builder:
+// `machine` sits on `root` (a child of `canvas`); its overlay goes over the
+// kitchen and the head-up display and under the popups, with the level's
+// cupcake and candy buttons and the guided levels of `sceneName`'s level
+// file. `tutorialObjects` are the kitchen items, by the indices of the
+// table's guidance.
+void WireRestaurantGuidance(engine::SceneObject& canvas, GamingInterfaceController& controller,
+                            const std::string& sceneName, engine::SceneObject& root, GuidanceMachine& machine,
+                            std::vector<engine::Image*> tutorialObjects);
+
+// A "Guidance" object on `canvas` carrying a `Machine`, wired as above.
+template <class Machine>
+Machine& BuildRestaurantGuidance(engine::SceneObject& canvas, GamingInterfaceController& controller,
+                                 const std::string& sceneName, std::vector<engine::Image*> tutorialObjects) {
+    engine::SceneObject* root = engine::Engine::Current().CreateObject("Guidance", &canvas);
+    auto* machine = root->AddComponent<Machine>();
+    WireRestaurantGuidance(canvas, controller, sceneName, *root, *machine, std::move(tutorialObjects));
+    return *machine;
+}

@@ -8,9 +8,11 @@
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/DevicePreferences.h"
+#include "engine/platform/Localisation.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "events/GameEventController.h"
 #include "level/UserController.h"
@@ -133,8 +135,10 @@ void GuidanceMachine::RunTutToGuideUser(const ServeItem* serveItem) {
 
 void GuidanceMachine::GuideDish(const GuidedDish& dish) {
     if (dish.HighlightOnly()) {
-        if (!HighlightTutorialObject(dish.highlightObject, dish.completionKey)) {
-            if (engine::SceneObject* overlay = tutOverlayObject.Get()) overlay->SetActive(false);
+        if (HighlightTutorialObject(dish.highlightObject, dish.completionKey)) {
+            ShowStepPhrase(dish.highlightPhrase);
+        } else if (engine::SceneObject* overlay = tutOverlayObject.Get()) {
+            overlay->SetActive(false);
         }
         SetKey(dish.completionKey);
         if (dish.closesLevel) CloseLevel(true);
@@ -146,6 +150,7 @@ void GuidanceMachine::GuideDish(const GuidedDish& dish) {
         SetKey(step.key);
         if (HighlightTutorialObject(step.tutorialObject, step.key)) {
             SetTapTarget(step.tutorialObject, true);
+            ShowStepPhrase(step.phrase);
         } else if (engine::SceneObject* overlay = tutOverlayObject.Get()) {
             // The step is skipped: nothing to point at, so the player is free until the next step.
             overlay->SetActive(false);
@@ -232,6 +237,13 @@ bool GuidanceMachine::HighlightTutorialObject(int index, const std::string& step
     }
     HighlightObject(&image->Object());
     return true;
+}
+
+void GuidanceMachine::ShowStepPhrase(const std::string& phrase) {
+    engine::SceneObject* panel = stepPanel.Get();
+    if (panel == nullptr) return;
+    panel->SetActive(!phrase.empty());
+    if (engine::Text* info = stepInfo.Get(); info && !phrase.empty()) info->text = engine::Localisation::Translate(phrase);
 }
 
 void GuidanceMachine::HighlightObject(const engine::SceneObject* object) {

@@ -55,6 +55,11 @@ public:
     // 0 the cupcake button, 1 the candy button.
     std::vector<engine::Ref<engine::SceneObject>> CakeAndCandyBtnPosition;
 
+    // The phrase of the step shown (GuidanceStep::phrase) in its panel; the
+    // panel is hidden for a step without one.
+    engine::Ref<engine::SceneObject> stepPanel;
+    engine::Ref<engine::Text> stepInfo;
+
     // Size of the hole over the first customer's patience bar.
     engine::Vec2 customerBarHole{240.0f, 150.0f};
 
@@ -95,6 +100,7 @@ private:
     // Moves the hole over tutorial object `index`; false (and one log line)
     // when the list has no such object.
     bool HighlightTutorialObject(int index, const std::string& step);
+    void ShowStepPhrase(const std::string& phrase);
     void HighlightAt(engine::Vec2 centre, engine::Vec2 size);
     void HighlightObject(const engine::SceneObject* object);
     void SetTapTarget(int index, bool on);

@@ -106,6 +106,41 @@ TEST(LevelCheckerSummaryTest, CountsTheWinsAndNamesTheTightestOne) {
     EXPECT_EQ(LevelChecker::ExitCode({}), 1);  // nothing proved
 }
 
+// A casual player must win every sub-level of the first three levels; a
+// loss later is reported but does not fail the run.
+struct CasualCase {
+    std::string name;
+    std::vector<LevelChecker::Result> casual;
+    int exitCode;
+    std::string named;  // the lost sub-level the output names, or empty
+};
+
+void PrintTo(const CasualCase& c, std::ostream* os) { *os << c.name; }
+
+class LevelCheckerCasualTest : public testsupport::GameTestWorld, public ::testing::WithParamInterface<CasualCase> {};
+
+TEST_P(LevelCheckerCasualTest, TheFirstThreeLevelsMustBeWonByACasualPlayer) {
+    const CasualCase& c = GetParam();
+    std::ostringstream out;
+    EXPECT_EQ(LevelChecker::CasualExitCode(c.casual, out), c.exitCode);
+    if (c.named.empty()) {
+        EXPECT_EQ(out.str(), "");
+    } else {
+        EXPECT_NE(out.str().find("casual player must win every sub-level of the first 3 levels: " + c.named),
+                  std::string::npos)
+            << out.str();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Checker, LevelCheckerCasualTest,
+    ::testing::Values(
+        CasualCase{"AllWon", {Played(1, 1, LevelOutcome::State::Won, "coins", 60, 50), Played(3, 3, LevelOutcome::State::Won, "coins", 51, 50)}, 0, ""},
+        CasualCase{"LostOnLevel3", {Played(1, 1, LevelOutcome::State::Won, "coins", 60, 50), Played(3, 2, LevelOutcome::State::Lost, "dishes", 6, 7, "time up")}, 1, "3-2 lost  dishes 6/7"},
+        CasualCase{"CrashedOnLevel1", {Broken(1, 2, "crashed (signal 11)")}, 1, "1-2 lost  crashed"},
+        CasualCase{"LostOnLevel4IsOnlyReported", {Played(4, 1, LevelOutcome::State::Lost, "coins", 40, 50, "time up")}, 0, ""}),
+    [](const auto& info) { return info.param.name; });
+
 // Runs the checker over a level file of the test's own.
 class LevelCheckerRunTest : public LevelPlayTest {
 protected:
@@ -172,6 +207,11 @@ TEST_F(LevelCheckerRunTest, TheFullKitchenIsPlayedToo_ItsMarginIsAddedAndTheBase
     EXPECT_GT(full, base) << output;
     EXPECT_NE(output.find("BreakFastRes: 1 of 1 sub-levels won"), std::string::npos) << output;
     EXPECT_NE(output.find("BreakFastRes with the full kitchen: 1 of 1 sub-levels won"), std::string::npos) << output;
+    // The casual player, slower to tap and to react, earns less in the same time.
+    const int casual = MarginAfter(output, "casual ");
+    EXPECT_GE(casual, 0) << output;
+    EXPECT_LT(casual, base) << output;
+    EXPECT_NE(output.find("BreakFastRes (casual player): 1 of 1 sub-levels won"), std::string::npos) << output;
 }
 
 TEST_F(LevelCheckerRunTest, ALevelLostWithBothKitchensIsCountedInBothSummaries) {

@@ -1,5 +1,5 @@
 #pragma once
-// The breakfast house scene played headless over a fresh progress store, for
+// A restaurant scene (the breakfast house unless a test names another) played headless over a fresh progress store, for
 // the autoplay bot and the level checker: a test starts a level, steps frames
 // and lets the bot tap between them, as `shortorder --autoplay` does.
 #include "support/TempFolder.h"
@@ -36,24 +36,35 @@ inline void ResetGameState() {
     AdsManager::ResetForTests();
 }
 
-// A breakfast-house sub-level whose customers order `orders` (dish names,
+// A sub-level of table `tableNo` whose customers order `orders` (dish names,
 // one list per customer).
-inline SubLevels BreakfastLevel(float seconds, int coins, const std::vector<std::vector<std::string>>& orders,
-                                int sideTarget = 0, int levelNo = 2) {
+inline SubLevels TableLevel(int tableNo, float seconds, int coins, const std::vector<std::vector<std::string>>& orders,
+                            int sideTarget, int levelNo) {
     SubLevels level;
     level.levelTime = seconds;
     level.coins = coins;
     level.sideTarget = sideTarget;
     level.levelNo = levelNo;
     level.subLevelNo = 1;
-    level.tableNo = 1;
-    level.assetName = "Rest1_Level" + std::to_string(levelNo) + "_1";
+    level.tableNo = tableNo;
+    level.assetName = "Rest" + std::to_string(tableNo) + "_Level" + std::to_string(levelNo) + "_1";
     for (const auto& dishes : orders) {
         CustomersData customer;
-        for (const std::string& dish : dishes) customer.serveItems.push_back(ServeItemCatalog::Instance().Find(1, dish));
+        for (const std::string& dish : dishes)
+            customer.serveItems.push_back(ServeItemCatalog::Instance().Find(tableNo, dish));
         level.customerDataList.push_back(customer);
     }
     return level;
+}
+
+inline SubLevels BreakfastLevel(float seconds, int coins, const std::vector<std::vector<std::string>>& orders,
+                                int sideTarget = 0, int levelNo = 2) {
+    return TableLevel(1, seconds, coins, orders, sideTarget, levelNo);
+}
+
+inline SubLevels BurgerLevel(float seconds, int coins, const std::vector<std::vector<std::string>>& orders,
+                             int levelNo = 1) {
+    return TableLevel(2, seconds, coins, orders, 0, levelNo);
 }
 
 class LevelPlayTest : public testsupport::GameTestWorld {
@@ -79,13 +90,13 @@ protected:
         engine::ResetPlatformServices();
     }
 
-    // Loads the breakfast house on `level` and runs until the target popup has
-    // left and play runs.
-    void Start(const SubLevels& level) {
+    // Loads the restaurant `scene` (the breakfast house by default) on `level`
+    // and runs until the target popup has left and play runs.
+    void Start(const SubLevels& level, const std::string& scene = "BreakFastRes") {
         GameConstentController::CurrentLevel = &level;
         world = std::make_unique<engine::Engine>();
         RegisterGameScenes(*world);
-        ASSERT_TRUE(world->LoadSceneNow("BreakFastRes"));
+        ASSERT_TRUE(world->LoadSceneNow(scene));
         auto playing = [this] {
             const GamingInterfaceController* level = GamingInterfaceController::instance;
             return level && level->destinationPopUpUnshowCalled && world->TimeScale() == 1.0f;

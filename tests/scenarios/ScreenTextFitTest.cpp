@@ -58,6 +58,8 @@ const Play kPlays[] = {
     {"cloud", "", "text_fit_cloud.scenario", "copy"},
     {"cloud-damaged", "", "text_fit_cloud_notice.scenario", "damaged"},
     {"cloud-missing", "", "text_fit_cloud_notice.scenario", "missing"},
+    {"burger-guidance-bun", "--scene BurgerShopRes --level 1-1", "text_fit_burger_guidance.scenario"},
+    {"burger-guidance-fries", "--scene BurgerShopRes --level 12-1", "text_fit_burger_guidance.scenario"},
 };
 
 // The cloud folder of a play, prepared as it asks.

@@ -1,12 +1,18 @@
-// The breakfast house's guidance table holds the keys and items the game's
+// The guidance tables of the breakfast house and the burger shop hold the keys and items the game's
 // saved progress relies on, letter for letter.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/PlatformServices.h"
 #include "model/RestaurantGuidanceTable.h"
 #include "tutorials/Restaurant1Guidness.h"
+#include "tutorials/Restaurant2Guidness.h"
+#include "world/GameTestWorld.h"
 
 namespace {
 
@@ -18,6 +24,26 @@ struct DishRow {
     std::string completionKey;
     bool closesLevel;
 };
+
+void ExpectRows(int tableNo, const std::vector<DishRow>& expected) {
+    const RestaurantGuidanceTable* table = GuidanceTableOf(tableNo);
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->dishes.size(), expected.size());
+    for (const DishRow& row : expected) {
+        SCOPED_TRACE(row.dishName);
+        const GuidedDish* dish = table->Find(row.dishName);
+        ASSERT_NE(dish, nullptr);
+        EXPECT_EQ(dish->levelIndex, row.levelIndex);
+        EXPECT_EQ(dish->highlightObject, row.highlightObject);
+        EXPECT_EQ(dish->completionKey, row.completionKey);
+        EXPECT_EQ(dish->closesLevel, row.closesLevel);
+        ASSERT_EQ(dish->steps.size(), row.steps.size());
+        for (size_t i = 0; i < row.steps.size(); ++i) {
+            EXPECT_EQ(dish->steps[i].key, row.steps[i].first);
+            EXPECT_EQ(dish->steps[i].tutorialObject, row.steps[i].second);
+        }
+    }
+}
 
 TEST(GuidanceTableTest, BreakfastRowsAreTheKeysAndItemsOfEachStep) {
     const std::vector<DishRow> expected = {
@@ -41,23 +67,7 @@ TEST(GuidanceTableTest, BreakfastRowsAreTheKeysAndItemsOfEachStep) {
           {"Rest1ToastCheeseEggTutPlateClicked", 2}},
          -1, Restaurant1Guidness::Rest1CrapeWhiteCreamBlueBerriesTut, true},
     };
-    const RestaurantGuidanceTable* table = GuidanceTableOf(1);
-    ASSERT_NE(table, nullptr);
-    ASSERT_EQ(table->dishes.size(), expected.size());
-    for (const DishRow& row : expected) {
-        SCOPED_TRACE(row.dishName);
-        const GuidedDish* dish = table->Find(row.dishName);
-        ASSERT_NE(dish, nullptr);
-        EXPECT_EQ(dish->levelIndex, row.levelIndex);
-        EXPECT_EQ(dish->highlightObject, row.highlightObject);
-        EXPECT_EQ(dish->completionKey, row.completionKey);
-        EXPECT_EQ(dish->closesLevel, row.closesLevel);
-        ASSERT_EQ(dish->steps.size(), row.steps.size());
-        for (size_t i = 0; i < row.steps.size(); ++i) {
-            EXPECT_EQ(dish->steps[i].key, row.steps[i].first);
-            EXPECT_EQ(dish->steps[i].tutorialObject, row.steps[i].second);
-        }
-    }
+    ExpectRows(1, expected);
 }
 
 TEST(GuidanceTableTest, TheFirstGuidedLevelTeachesTheCrepeBeforeTheCoffee) {
@@ -69,6 +79,74 @@ TEST(GuidanceTableTest, TheFirstGuidedLevelTeachesTheCrepeBeforeTheCoffee) {
     EXPECT_EQ(first[1]->dishName, "drink");
     EXPECT_TRUE(table->TaughtOn(4).empty()) << "level 13 teaches the cupcake, not a dish";
     EXPECT_EQ(GuidanceTableOf(5), nullptr) << "the event table never guides";
+}
+
+TEST(GuidanceTableTest, BurgerRowsAreTheKeysAndItemsOfEachStep) {
+    const std::vector<DishRow> expected = {
+        {"drink", 0, {}, 4, Restaurant2Guidness::Rest2DrinkTut, true},
+        {"burgerMeat", 0,
+         {{"Rest2BurgerPattyBurgerClicked", 0}, {"Rest2BurgerPattyPattyClicked", 1},
+          {"Rest2BurgerPattyStoveClicked", 2}, {"Rest2BurgerPattyPlateClicked", 3}},
+         -1, Restaurant2Guidness::Rest2PattyTut, false},
+        {"burgerMeatShenayPary", 1,
+         {{"Rest2BurgerPattyGreenLeavesTutBurgerClicked", 0}, {"Rest2BurgerPattyGreenLeavesTutPattyClicked", 1},
+          {"Rest2BurgerPattyGreenLeavesTutStoveClicked", 2}, {"Rest2BurgerPattyGreenLeavesTutGreenLeaveClicked", 5},
+          {"Rest2BurgerPattyGreenLeavesTutPlateClicked", 3}},
+         -1, Restaurant2Guidness::Rest2BurgerGreenLeavesTut, true},
+        {"hotDogMeat", 2,
+         {{"Rest2HotDogSausageTutRest2HotDogClicked", 6}, {"Rest2HotDogSausageTutRest2SausageClicked", 7},
+          {"Rest2HotDogSausageTutStoveClicked", 8}, {"Rest2HotDogSausageTutPlateClicked", 9}},
+         -1, Restaurant2Guidness::Rest2HotDogSausageTut, true},
+        {"hotDogMeatChakni", 3,
+         {{"Rest2HotDogSausageCheeseSauceTutRest2HotDogClicked", 6},
+          {"Rest2HotDogSausageCheeseSauceTutRest2SausageClicked", 7},
+          {"Rest2HotDogSausageCheeseSauceTutStoveClicked", 8},
+          {"Rest2HotDogSausageCheeseSauceTutCheeseSauceClicked", 10},
+          {"Rest2HotDogSausageCheeseSauceTutPlateClicked", 9}},
+         -1, Restaurant2Guidness::Rest2HotDogSausageSauceTut, true},
+        {"burgerMeatSheenayParyPaneer", 4,
+         {{"Rest2BurgerPattyCheeseGreenLeavesTutBurgerClicked", 0},
+          {"Rest2BurgerPattyCheeseGreenLeavesTutPattyClicked", 1},
+          {"Rest2BurgerPattyCheeseGreenLeavesTutStoveClicked", 2},
+          {"Rest2BurgerPattyCheeseGreenLeavesTutCheeseClicked", 11},
+          {"Rest2BurgerPattyCheeseGreenLeavesTutGreenLeaveClicked", 5},
+          {"Rest2BurgerPattyCheeseGreenLeavesTutPlateClicked", 3}},
+         -1, Restaurant2Guidness::Rest2BurgerCheeseGreenLeavesTut, true},
+        {"aloganoChips", 5, {{"Rest2FriesTutFriesHolderClicked", 13}}, -1, Restaurant2Guidness::Rest2FriesTut, true},
+    };
+    ExpectRows(2, expected);
+    EXPECT_EQ(Restaurant2Guidness::Rest2DrinkTut, "Rest2JuiceTut");
+    EXPECT_EQ(Restaurant2Guidness::Rest2PattyTut, "Rest2BurgerPatty");
+    EXPECT_EQ(GuidanceTableOf(2)->Find("burgerMeatPaneer"), nullptr) << "the cheese burger has no guidance of its own";
+}
+
+// Every step of the burger guidance says what to do, in every language.
+class GuidancePhrases : public testsupport::GameTestWorld {
+protected:
+    void SetUp() override { engine::ResetPlatformServices(); }
+    void TearDown() override { engine::ResetPlatformServices(); }
+};
+
+TEST_F(GuidancePhrases, EveryBurgerStepHasAPhraseInEveryLanguage) {
+    const RestaurantGuidanceTable* table = GuidanceTableOf(2);
+    ASSERT_NE(table, nullptr);
+    std::vector<std::string> phrases;
+    for (const GuidedDish& dish : table->dishes) {
+        if (dish.HighlightOnly()) phrases.push_back(dish.highlightPhrase);
+        for (const GuidanceStep& step : dish.steps) phrases.push_back(step.phrase);
+    }
+    for (const std::string language : {"English", "French", "Spanish"}) {
+        SCOPED_TRACE(language);
+        std::ifstream in(engine::DataFolder::AssetPath("text/" + language + "/burgershop.json"));
+        ASSERT_TRUE(in.good());
+        const nlohmann::json texts = nlohmann::json::parse(in, nullptr, false);
+        ASSERT_TRUE(texts.is_object());
+        for (const std::string& phrase : phrases) {
+            ASSERT_FALSE(phrase.empty()) << "a step without a phrase";
+            EXPECT_TRUE(texts.contains(phrase) && texts[phrase].is_string() && !texts[phrase].get<std::string>().empty())
+                << "\"" << phrase << "\"";
+        }
+    }
 }
 
 }  // namespace

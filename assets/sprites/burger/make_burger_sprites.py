@@ -345,26 +345,6 @@ def counter():
     return (1920, 150, body)
 
 
-def shop_building(locked):
-    wall, roof, sign = ("#C9CED6", "#9AA5B1", "#9AA5B1") if locked else ("#FFF4E0", "#E84855", BUN)
-    body = (f'<rect x="30" y="110" width="260" height="170" rx="12" fill="{wall}" {o()}/>'
-            f'<path d="M18 118 L160 56 L302 118 Z" fill="{roof}" {o()}/>'
-            f'<rect x="124" y="190" width="72" height="90" rx="8" fill="{"#7A4B24" if not locked else "#5D6B78"}" {o()}/>'
-            f'<rect x="50" y="150" width="56" height="50" rx="8" fill="{"#BFE6FF" if not locked else "#D7DDE3"}" {o()}/>'
-            f'<rect x="214" y="150" width="56" height="50" rx="8" fill="{"#BFE6FF" if not locked else "#D7DDE3"}" {o()}/>'
-            # the sign on the roof: a burger told by its stacked shape
-            f'<path d="M110 44 Q110 8 160 8 Q210 8 210 44 Z" fill="{sign}" {o()}/>'
-            f'<rect x="106" y="44" width="108" height="12" rx="6" fill="{MEAT_COOKED if not locked else DARK}" {o(4)}/>'
-            f'<path d="M108 56 L212 56 Q212 70 200 70 L120 70 Q108 70 108 56 Z" fill="{sign}" {o(4)}/>')
-    if locked:
-        body += (f'<rect x="128" y="214" width="64" height="50" rx="10" fill="{k.GOLD}" {o()}/>'
-                 f'<path d="M140 214 L140 196 Q160 172 180 196 L180 214" fill="none" {o(8)}/>'
-                 f'<circle cx="160" cy="236" r="7" fill="{OUT}" stroke="none"/>')
-    else:
-        body += highlight(70, 130, 20, 6)
-    return (320, 300, body)
-
-
 def main():
     for level in range(3):
         write("burger", f"grill_{level}", *grill(level))
@@ -398,8 +378,6 @@ def main():
     write("burger", "juice_pouring", *juice_pouring())
     write("burger", "room", *room())
     write("burger", "counter", *counter())
-    write("map", "burger_shop_open", *shop_building(False))
-    write("map", "burger_shop_locked", *shop_building(True))
 
 
 if __name__ == "__main__":
