@@ -10,6 +10,8 @@ namespace engine {
 class SceneObject;
 }
 class MapUserInterfaceHandler;
+class DailyBonusManager;
+#include "engine/core/Handle.h"
 
 namespace mapparts {
 
@@ -31,5 +33,13 @@ void BuildMapHud(engine::SceneObject& canvas, MapUserInterfaceHandler& map);
 void BuildMapDialogues(engine::SceneObject& canvas, MapUserInterfaceHandler& map);
 // The balloons and the input blocker, over everything.
 void BuildCelebration(engine::SceneObject& canvas, MapUserInterfaceHandler& map);
+
+// The counters' flights (coins, gems, keys, lives, boosters) and the reward
+// popup ("RewardPopUp", its collect button "RewardPopUp/CollectButton").
+void BuildMapRewards(engine::SceneObject& canvas, MapUserInterfaceHandler& map);
+// The start-up popup queue: the daily bonus, the chef and no-ads offers
+// (no panels yet: skipped), the piggy bank offer and the level list.
+void AttachMapStartUpPopUps(engine::SceneObject& canvas, MapUserInterfaceHandler& map,
+                            engine::Ref<DailyBonusManager> dailyBonus);
 
 }  // namespace mapparts
