@@ -164,4 +164,5 @@ void DailyBonusManager::DoGetDailyBonus() {
     }
     InitializeDailyRewards();
     GameConstentController::dailyRewardClaim = true;
+    if (onClaimed) onClaimed(day);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,9 @@ public:
     // The panel itself (its backdrop), hidden while closed.
     engine::Ref<engine::SceneObject> rewardPenel;
     bool calledFromMapButton = false;
+    // Runs after a claim with the day claimed (the map's reward animation
+    // and the popup queue's hand-back, wired by the scene builder).
+    std::function<void(int day)> onClaimed;
 
     void OnFirstRun() override;
     void OnEnabled() override;

@@ -6,7 +6,9 @@
 
 void RewardFlights::OnFirstRun() { OnUpdate(); }
 
-void RewardFlights::OnUpdate() {
+void RewardFlights::OnUpdate() { Refresh(); }
+
+void RewardFlights::Refresh() {
     for (Counter& counter : counters) {
         if (counter.waiting == 0 && counter.total) counter.shown = counter.total();
         Write(counter);
@@ -15,7 +17,7 @@ void RewardFlights::OnUpdate() {
 
 void RewardFlights::Write(Counter& counter) {
     if (engine::Text* text = counter.label.Get()) {
-        const std::string shown = std::to_string(counter.shown);
+        const std::string shown = counter.format ? counter.format(counter.shown) : std::to_string(counter.shown);
         if (text->text != shown) text->text = shown;
     }
 }
@@ -68,4 +70,10 @@ void RewardFlights::Landed(RewardKind kind) {
         counter->stillToAdd = 0;
     }
     Write(*counter);
+}
+
+int RewardFlights::FlyTo(engine::SceneObject* from, engine::SceneObject* to, const std::string& sprite) {
+    PoolManager* pool = PoolManager::instance;
+    if (!pool || !from || !to) return 0;
+    return pool->MoveMoreThenOneCliamObject(from, to, sprite, flightLayer ? flightLayer.Get() : &Object());
 }

@@ -30,6 +30,8 @@ public:
         std::string sprite;
         // The stored total (wired by the scene builder).
         std::function<int()> total;
+        // How the label reads a number (absent: the number itself).
+        std::function<std::string(int)> format;
         int shown = 0;
         int waiting = 0;     // icons still flying
         int stillToAdd = 0;  // the part of the amount not landed yet
@@ -41,6 +43,11 @@ public:
     // Flies icons of `kind` from `from` to its counter for `amount` just
     // paid. Returns how many icons fly.
     int Fly(RewardKind kind, engine::SceneObject* from, int amount);
+    // Flies icons showing `sprite` from `from` to `to`, with no counter to
+    // tick (the piggy bank's savings). Returns how many icons fly.
+    int FlyTo(engine::SceneObject* from, engine::SceneObject* to, const std::string& sprite);
+    // Writes every counter with no icons on their way (a total just changed).
+    void Refresh();
     // What the counter of `kind` shows (-1 without one).
     int Shown(RewardKind kind) const;
 

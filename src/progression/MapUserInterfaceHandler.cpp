@@ -14,9 +14,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "events/GameEventController.h"
+#include "events/PurchaseGrantEvent.h"
 #include "motion/PopUpMotion.h"
 #include "persistence/GameProgressSavor.h"
 #include "progression/MapPiggyBank.h"
+#include "progression/PopUpShowingManager.h"
 #include "progression/RestLevelsAndKitchenUtensilUpgradeController.h"
 
 using GBM = GameBusinessModel;
@@ -51,6 +53,7 @@ void MapUserInterfaceHandler::OnCreated() {
     GameEventController::shopCloseEvent.Subscribe(this, &MapUserInterfaceHandler::OnShopClosed);
     // Once for the map's whole life: a press only records what it asked for.
     GameEventController::giveRewrd.Subscribe(this, &MapUserInterfaceHandler::OnFreeGemsAdPaid);
+    PurchaseGrantEvent::purchaseGranted.Subscribe(this, &MapUserInterfaceHandler::OnPurchaseGranted);
 }
 
 void MapUserInterfaceHandler::OnFirstRun() {
@@ -85,12 +88,15 @@ void MapUserInterfaceHandler::OnUpdate() {
         if (button->ActiveSelf() != shown) button->SetActive(shown);
     }
     HideBackdropWhenIdle();
+    // The map screen is up: the popup queue may start.
+    if (!GCC::iSLockDiOpne) GCC::iSLockDiOpne = true;
 }
 
 void MapUserInterfaceHandler::OnDestroyed() {
     GameEventController::removeAdPurchase.Unsubscribe(this, &MapUserInterfaceHandler::OnAdsRemoved);
     GameEventController::shopCloseEvent.Unsubscribe(this, &MapUserInterfaceHandler::OnShopClosed);
     GameEventController::giveRewrd.Unsubscribe(this, &MapUserInterfaceHandler::OnFreeGemsAdPaid);
+    PurchaseGrantEvent::purchaseGranted.Unsubscribe(this, &MapUserInterfaceHandler::OnPurchaseGranted);
     if (instance == this) instance = nullptr;
 }
 
@@ -118,6 +124,8 @@ void MapUserInterfaceHandler::CloseDialogue(engine::SceneObject* dialogue) {
     MusicAndSoundsController::PlayIfAny(GCC::ButtonClickSound);
     PopUpMotion::Close(dialogue, PopUpMotion::Options{}.Restart().ShrinkTo(0.5f),
                        [] { MusicAndSoundsController::PlayIfAny(GCC::Pop_ShowSound); });
+    // A start-up popup closed: the queue goes on.
+    if (PopUpShowingManager* queue = PopUpShowingManager::Instance) queue->PopUpClosed(dialogue);
 }
 
 void MapUserInterfaceHandler::DisplayPopAfterSomeTime(engine::SceneObject* dialogue) {
@@ -134,6 +142,8 @@ engine::Routine MapUserInterfaceHandler::AfterSeconds(float seconds, void (MapUs
     (this->*then)();
 }
 
+void MapUserInterfaceHandler::OpenDialogueWithDelayRoutine(engine::SceneObject* popUp) { DisplayPopAfterSomeTime(popUp); }
+
 void MapUserInterfaceHandler::EnableStopClicker() { SetShown(stopClickerPanel, true); }
 void MapUserInterfaceHandler::DisableStopClicker() { SetShown(stopClickerPanel, false); }
 
@@ -142,7 +152,8 @@ void MapUserInterfaceHandler::DismissKeyInfoPopUp() { CloseDialogue(keyInfoDialo
 
 bool MapUserInterfaceHandler::AnyDialogueOpen() const {
     for (const auto* dialogue : {&keyInfoDialogue, &findMapKeysDialogue, &newCityUnlockDialague,
-                                 &allLevelsCompletedComingSoonDialogue, &freeGemsRewardPanel, &tableLockedDialogue})
+                                 &allLevelsCompletedComingSoonDialogue, &freeGemsRewardPanel, &tableLockedDialogue,
+                                 &piggyBankPopUp})
         if (IsShown(*dialogue)) return true;
     const RestLevelsAndKitchenUtensilUpgradeController* list = levelList.Get();
     return list && list->IsOpen();
@@ -157,6 +168,11 @@ void MapUserInterfaceHandler::HideBackdropWhenIdle() {
 // Currencies and the piggy bank
 
 void MapUserInterfaceHandler::UpdateEconomyDisplay() {
+    // The flights' counters write the totals themselves, ticking up as icons land.
+    if (RewardFlights* flights = rewardFlights.Get()) {
+        flights->Refresh();
+        return;
+    }
     if (engine::Text* coins = coinDisplay.Get()) coins->text = std::to_string(GBM::SoftCurrencyCoins());
     if (engine::Text* gems = gemDisplay.Get()) gems->text = std::to_string(GBM::HardCurrencyGems());
 }
@@ -184,8 +200,12 @@ void MapUserInterfaceHandler::AnimateCoinsAndGemsTowardTressureBox() {
 
 engine::Routine MapUserInterfaceHandler::PiggyFlight() {
     EnableStopClicker();
-    PlayRewardFlight(piggyBank.Get());
-    PlayRewardFlight(coinCounter.Get());
+    if (RewardFlights* flights = rewardFlights.Get()) {
+        engine::SceneObject* from = rewardStart ? rewardStart.Get() : &Object();
+        flights->FlyTo(from, piggyBank.Get(), "hud/icon_gem");
+    }
+    // The level's coins were counted when it was won: they fly in, the total stays.
+    PlayRewardFlight(RewardKind::Coins, nullptr, 0);
     co_await engine::WaitRealtime(kWonLevelDelaySeconds);
     RefreshPiggyBank();
     DisableStopClicker();
@@ -220,12 +240,13 @@ void MapUserInterfaceHandler::OnFreeGemsAdPaid() {
     const FreeGemsRequest request = freeGemsRequest_;
     freeGemsRequest_ = FreeGemsRequest::none;
     GCC::rewardSet = true;
-    GBM::HardCurrencyGems(engine::Random::Range(kFreeGemsMin, kFreeGemsMax + 1));
+    lastFreeGems_ = engine::Random::Range(kFreeGemsMin, kFreeGemsMax + 1);
+    GBM::HardCurrencyGems(lastFreeGems_);
     GameEventController::InvokeUpdateGameEconomyUIState();
     if (request == FreeGemsRequest::mapButton) {
         GCC::MapRewardedPlayedOnce = true;
         SetShown(mapRewardedBtn, false);
-        PlayRewardFlight(gemCounter.Get());
+        PlayRewardFlight(RewardKind::Gems, mapRewardedBtn.Get(), lastFreeGems_);
     } else {
         CloseDialogue(freeGemsRewardPanel.Get());
         StartRoutine(PanelGemsFlight());
@@ -234,7 +255,7 @@ void MapUserInterfaceHandler::OnFreeGemsAdPaid() {
 
 engine::Routine MapUserInterfaceHandler::PanelGemsFlight() {
     co_await engine::WaitRealtime(0.65f);
-    PlayRewardFlight(gemCounter.Get());
+    PlayRewardFlight(RewardKind::Gems, nullptr, lastFreeGems_);
 }
 
 void MapUserInterfaceHandler::OnShopClosed() {
@@ -253,12 +274,21 @@ void MapUserInterfaceHandler::ShowToast(const std::string& phrase) {
     ToastManager::Show(*host, engine::Localisation::Translate(phrase));
 }
 
-void MapUserInterfaceHandler::PlayRewardFlight(engine::SceneObject* counter) {
-    if (!counter) return;
-    engine::Tweens::Kill(counter);
-    counter->localScale = engine::Vec2{1.0f, 1.0f};
-    engine::Ref<engine::SceneObject> ref(counter);
-    engine::Tweens::Scale(counter, 1.25f, 0.2f).SetEase(engine::Ease::OutBack).SetRealtime().OnComplete([ref] {
-        if (ref) engine::Tweens::Scale(ref.Get(), 1.0f, 0.2f).SetRealtime();
-    });
+int MapUserInterfaceHandler::PlayRewardFlight(RewardKind kind, engine::SceneObject* from, int amount) {
+    RewardFlights* flights = rewardFlights.Get();
+    if (!flights) {
+        UpdateEconomyDisplay();
+        return 0;
+    }
+    if (!from) from = rewardStart ? rewardStart.Get() : &Object();
+    return flights->Fly(kind, from, amount);
+}
+
+void MapUserInterfaceHandler::OnPurchaseGranted() {
+    const PurchaseGrant& grant = PurchaseGrantEvent::lastGrant;
+    if (grant.gems > 0) PlayRewardFlight(RewardKind::Gems, nullptr, grant.gems);
+    int boosters = 0;
+    for (int units : grant.boosters) boosters += units;
+    if (boosters > 0) PlayRewardFlight(RewardKind::Boosters, nullptr, boosters);
+    if (grant.energyMinutes > 0) PlayRewardFlight(RewardKind::Lives, nullptr, 0);
 }

@@ -8,6 +8,8 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
+#include "feedback/RewardFlights.h"
+#include "progression/MapPopUpHost.h"
 
 namespace engine {
 class Image;
@@ -33,9 +35,14 @@ class RestLevelsAndKitchenUtensilUpgradeController;
 //               back from a won level, the piggy bank fills 1.3 s later.
 //  OnEnabled    the totals follow updateGameEconomyUIState (until OnDisabled).
 //  OnUpdate     the free-gems button shows only while a rewarded ad is ready;
-//               the backdrop hides once no dialogue of the map is open.
+//               the backdrop hides once no dialogue of the map is open; the
+//               ready latch (iSLockDiOpne) is set while clear, telling the
+//               popup queue the map is up.
+//  Also         the map is the popup queue's host (MapPopUpHost): its input
+//               blocker, its delayed dialogue opener and the won-level
+//               savings; purchases granted while it is up fly to its counters.
 //  OnDestroyed  every subscription ends; `instance` is given up.
-class MapUserInterfaceHandler : public engine::Component {
+class MapUserInterfaceHandler : public MapPopUpHost {
     ENGINE_COMPONENT(MapUserInterfaceHandler)
 public:
     static inline MapUserInterfaceHandler* instance = nullptr;
@@ -68,6 +75,8 @@ public:
     engine::Ref<engine::SceneObject> mapRewardedBtn, noAdBtnInMap;
     engine::Ref<engine::SceneObject> keyInfoDialogue, findMapKeysDialogue, newCityUnlockDialague,
         allLevelsCompletedComingSoonDialogue, freeGemsRewardPanel, tableLockedDialogue;
+    // The piggy bank's offer, opened by the popup queue.
+    engine::Ref<engine::SceneObject> piggyBankPopUp;
     engine::Ref<engine::Text> keyAchived, totalKey;              // find keys: held, "/" needed
     engine::Ref<engine::Text> lockedKeysHeld, lockedKeysNeeded;  // a closed table
     engine::Ref<engine::SceneObject> unLockButton, findKeyButton, crossButton, congrantText;
@@ -89,9 +98,13 @@ public:
     engine::Ref<RestLevelsAndKitchenUtensilUpgradeController> levelList;
     // Where short messages pop up (the canvas).
     engine::Ref<engine::SceneObject> toastHost;
-    // Set by a popup queue that plays the won-level animation itself; until
-    // there is one the map plays it on its first run.
+    // Cleared when a popup queue plays the won-level animation itself;
+    // without one the map plays it on its first run.
     bool animateWonLevelOnStart = true;
+    // The counters' flights (absent: the totals are written at once).
+    engine::Ref<RewardFlights> rewardFlights;
+    // Where the savings and purchases fly from (the middle of the screen).
+    engine::Ref<engine::SceneObject> rewardStart;
 
     // Runtime.
     bool is_DialagueOpen = false;
@@ -109,8 +122,10 @@ public:
     bool OpenDialogue(engine::SceneObject* dialogue);
     void CloseDialogue(engine::SceneObject* dialogue);
     void DisplayPopAfterSomeTime(engine::SceneObject* dialogue);
-    void EnableStopClicker();
-    void DisableStopClicker();
+    void EnableStopClicker() override;
+    void DisableStopClicker() override;
+    // The popup queue's opener: the dialogue opens 0.6 s later.
+    void OpenDialogueWithDelayRoutine(engine::SceneObject* popUp) override;
     void ShowKeyInforPopPup();
     void DismissKeyInfoPopUp();
     // Whether one of the map's dialogues (or the level list) is open.
@@ -139,7 +154,7 @@ public:
     void RefreshPiggyBank();
     // Adds 2 to 5 gems to the piggy bank and plays its flight: input is
     // blocked until the display is refreshed 1.3 s later.
-    void AnimateCoinsAndGemsTowardTressureBox();
+    void AnimateCoinsAndGemsTowardTressureBox() override;
     // The piggy bank's purchase button.
     void BuyPiggyBank();
 
@@ -153,14 +168,15 @@ public:
 
     // A short message over the map; the phrase is translated.
     void ShowToast(const std::string& phrase);
-    // The reward flight to a counter; today a pulse of the counter. The
-    // flying rewards attach here.
-    void PlayRewardFlight(engine::SceneObject* counter);
+    // Flies icons of `kind` from `from` (else the middle of the screen) to
+    // its counter for `amount` just paid; the number of icons that fly.
+    int PlayRewardFlight(RewardKind kind, engine::SceneObject* from, int amount);
 
 private:
     enum class FreeGemsRequest { none, mapButton, panel };
     void OnShopClosed();
     void OnAdsRemoved();
+    void OnPurchaseGranted();
     void HideBackdropWhenIdle();
     void PressButtonThen(engine::SceneObject* button, void (MapUserInterfaceHandler::*then)());
     void OpenFindKeys();
@@ -176,5 +192,6 @@ private:
 
     FreeGemsRequest freeGemsRequest_ = FreeGemsRequest::none;
     bool cameFromWonLevel_ = false;
+    int lastFreeGems_ = 0;
     engine::RoutineHandle gapRoutine_;
 };

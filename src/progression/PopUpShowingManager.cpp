@@ -20,6 +20,7 @@ void PopUpShowingManager::OnCreated() {
 }
 
 void PopUpShowingManager::OnDestroyed() {
+    GameEventController::rewardAnimationCompleted.Unsubscribe(this, &PopUpShowingManager::DisplayPopUpAfteAnimation);
     if (Instance == this) Instance = nullptr;
 }
 
@@ -78,11 +79,13 @@ bool PopUpShowingManager::Opens(const PopUpData& entry) const {
             const RestLevelsAndKitchenUtensilUpgradeController* list = levelList.Get();
             return list && !list->IsOpen();
         }
+        case DialogueNames::DailyIncentive:
+            if (entry.popUp && openDailyBonus) return true;
+            return entry.popUp && mapHost;
         case DialogueNames::PannySavor:
             if (GameBusinessModel::Get_Int_PreferenceValue(GCC::GemsInPiggyBankCons, 0) <= kPiggyOfferAbove)
                 return false;
             [[fallthrough]];
-        case DialogueNames::DailyIncentive:
         case DialogueNames::ChefOffer:
         case DialogueNames::NoAdsPopUp: return entry.popUp && mapHost;
     }
@@ -108,9 +111,26 @@ void PopUpShowingManager::CallToShowNextPopUp() {
     StartRoutine(ShowNextAfter(kNextPopUpDelay, remained));
 }
 
+void PopUpShowingManager::PopUpClosed(engine::SceneObject* popUp) {
+    if (!popUp || lastOpened_.Get() != popUp) return;
+    lastOpened_ = engine::Ref<engine::SceneObject>();
+    CallToShowNextPopUp();
+}
+
 void PopUpShowingManager::DisplayPopUpAfteAnimation() {
     GameEventController::rewardAnimationCompleted.Unsubscribe(this, &PopUpShowingManager::DisplayPopUpAfteAnimation);
+    const bool stillOpen = waitingFor_ && waitingFor_.Get() == lastOpened_.Get();
+    waitingFor_ = engine::Ref<engine::SceneObject>();
+    if (!stillOpen) return;
+    lastOpened_ = engine::Ref<engine::SceneObject>();
     OpenNextPopUp();
+}
+
+void PopUpShowingManager::WaitForRewardAnimation() {
+    if (!lastOpened_) return;
+    waitingFor_ = lastOpened_;
+    GameEventController::rewardAnimationCompleted.Unsubscribe(this, &PopUpShowingManager::DisplayPopUpAfteAnimation);
+    GameEventController::rewardAnimationCompleted.Subscribe(this, &PopUpShowingManager::DisplayPopUpAfteAnimation);
 }
 
 engine::Routine PopUpShowingManager::ShowNextAfter(float delay, bool unblockAfter) {
@@ -137,11 +157,18 @@ void PopUpShowingManager::OpenNextPopUp() {
                 DisPlayAllRestUnlockLevels();
                 return;
             case DialogueNames::DailyIncentive:
+                if (engine::SceneObject* popUp = entry.popUp.Get(); popUp && openDailyBonus) {
+                    lastOpened_ = entry.popUp;
+                    openDailyBonus(popUp);
+                    return;
+                }
+                [[fallthrough]];
             case DialogueNames::ChefOffer:
             case DialogueNames::NoAdsPopUp:
             case DialogueNames::PannySavor:
                 if (engine::SceneObject* popUp = entry.popUp.Get()) {
                     if (MapPopUpHost* host = mapHost.Get()) {
+                        lastOpened_ = entry.popUp;
                         host->OpenDialogueWithDelayRoutine(popUp);
                         return;
                     }

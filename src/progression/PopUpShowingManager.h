@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,9 +21,10 @@ class RestLevelsAndKitchenUtensilUpgradeController;
 // and the queue starts 1.3 s after that. While a popup opens the map's input
 // blocker is on.
 //
-// Each popup, when it closes, calls CallToShowNextPopUp (its builder binds
-// it). The daily bonus and the offers have no panels yet: their entries are
-// left empty and skipped with one log line each.
+// Each popup, when it closes, calls PopUpClosed (its builder binds it),
+// which asks for the next one when the queue opened it. The daily bonus
+// opens through openDailyBonus (the daily bonus manager's panel); an entry
+// left empty (an offer with no panel yet) is skipped with one log line.
 //
 // Hooks:
 //  OnCreated   claims Instance (cleared in OnDestroyed).
@@ -51,15 +53,28 @@ public:
 
     engine::Ref<MapPopUpHost> mapHost;
     engine::Ref<RestLevelsAndKitchenUtensilUpgradeController> levelList;
+    // Opens the daily bonus panel for the queue (the daily bonus manager's
+    // OpenRewardPanel(popUp, false), wired by the scene builder); without it
+    // the map opens the entry like any other popup.
+    std::function<void(engine::SceneObject*)> openDailyBonus;
     // Keys for each table of the map (the furthest open one is reopened).
     std::vector<int32_t> restUnlockReqKey;
 
     // The queue's popups call this when they close: the next one opens after
     // 0.05 s.
     void CallToShowNextPopUp();
+    // A popup of the map closed: the next one opens when the queue opened
+    // this one (the player opening the same popup later moves nothing).
+    void PopUpClosed(engine::SceneObject* popUp);
+    // The popup the queue opened last (nothing before the first).
+    engine::SceneObject* LastOpened() const { return lastOpened_.Get(); }
     // The daily bonus claim's hand-back (rewardAnimationCompleted): opens the
-    // next popup at once and unsubscribes.
+    // next popup at once and unsubscribes; nothing when the popup it waited
+    // for was closed first (its close already asked for the next).
     void DisplayPopUpAfteAnimation();
+    // The daily bonus claim, when the queue opened its panel: the next popup
+    // opens once the reward has flown (DisplayPopUpAfteAnimation).
+    void WaitForRewardAnimation();
     // True when the whole list may run now (and the moment is stored).
     static bool CheckDialogueFlowState();
     // The stored moment, or nothing.
@@ -79,4 +94,6 @@ private:
     bool Opens(const PopUpData& entry) const;
     bool PopUpRemains() const;
     void DisPlayAllRestUnlockLevels();
+    engine::Ref<engine::SceneObject> lastOpened_;
+    engine::Ref<engine::SceneObject> waitingFor_;
 };

@@ -6,6 +6,7 @@
 #include "economy/GameBusinessModel.h"
 #include "economy/GameConstentController.h"
 #include "energy/LivesUserInterface.h"
+#include "feedback/RewardFlights.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Tween.h"
 #include "engine/platform/Localisation.h"
@@ -381,6 +382,12 @@ void RestLevelsAndKitchenUtensilUpgradeController::ClaimLevelSelectionGiftBoxRew
         if (claim.boosterIndex >= 0 && static_cast<size_t>(claim.boosterIndex) < boosterSprites.size())
             SetSprite(giftRewardBooster, boosterSprites[static_cast<size_t>(claim.boosterIndex)]);
         PopUpMotion::Open(reward, PopUpMotion::Options{}.WithParent().Restart());
+    }
+    if (RewardFlights* flights = rewardFlights.Get()) {
+        engine::SceneObject* from = giftReward ? giftReward.Get() : tokhfaSundaq.Get();
+        flights->Fly(RewardKind::Coins, from, LevelSelection::kGiftCoins);
+        flights->Fly(RewardKind::Gems, from, LevelSelection::kGiftGems);
+        if (claim.boosterIndex >= 0) flights->Fly(RewardKind::Boosters, from, 1);
     }
     constexpr float kRewardShown = 1.8f;
     engine::Tweens::Delay(&Object(), kRewardShown, [this, claim] {

@@ -25,6 +25,7 @@
 //
 // Hooks: OnFirstRun takes back the trial upgrades of the last visit (a trial
 // lasts until the map starts again) and refreshes the table buttons of the map.
+class RewardFlights;
 class RestLevelsAndKitchenUtensilUpgradeController : public engine::Component {
     ENGINE_COMPONENT(RestLevelsAndKitchenUtensilUpgradeController)
 public:
@@ -66,6 +67,8 @@ public:
     engine::Ref<engine::SceneObject> keyFlight;         // the key flying into the box
     engine::Ref<engine::SceneObject> giftReward;        // the reward shown after a claim
     engine::Ref<engine::Image> giftRewardBooster;
+    // The screen's counters: a claimed gift's coins, gems and booster fly to them.
+    engine::Ref<RewardFlights> rewardFlights;
     std::vector<std::string> boosterSprites;
 
     // ---- the level detail panel ----

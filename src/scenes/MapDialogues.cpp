@@ -111,6 +111,16 @@ void BuildMapDialogues(SceneObject& canvas, MapUserInterfaceHandler& map) {
     engine::Button* watch = WideButton("WatchButton", freeGems, Vec2{0.0f, -170.0f}, "popup/button_green", "Watch");
     watch->AddPersistentListener(&map, &MapUserInterfaceHandler::CollectFreeGemsReward);
     map.freeGemsRewardPanel = engine::Ref<SceneObject>(freeGems);
+
+    // The piggy bank's offer, which the popup queue opens above 60 gems.
+    SceneObject* piggy = Dialogue("PiggyBankOffer", backdrop, map, "Piggy bank",
+                                  "Every won level saves gems in your piggy bank. Open it to take them all.");
+    Picture("Piggy", piggy, Vec2{-170.0f, -60.0f}, Vec2{220.0f, 180.0f}, "map/piggy_bank");
+    engine::Text* saved = KeyCount("Gems", piggy, Vec2{110.0f, -60.0f});
+    map.collectedCoinsPopUp = engine::Ref<engine::Text>(saved);
+    engine::Button* open = WideButton("OpenButton", piggy, Vec2{0.0f, -220.0f}, "popup/button_green", "Open it");
+    open->AddPersistentListener(&map, &MapUserInterfaceHandler::BuyPiggyBank);
+    map.piggyBankPopUp = engine::Ref<SceneObject>(piggy);
 }
 
 void BuildCelebration(SceneObject& canvas, MapUserInterfaceHandler& map) {

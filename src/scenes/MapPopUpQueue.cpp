@@ -6,9 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/InputBlocker.h"
 #include "engine/ui/Text.h"
-#include "progression/MapPopUpStandIn.h"
 #include "progression/PopUpShowingManager.h"
 #include "scenes/MenuWidgets.h"
 
@@ -71,17 +69,4 @@ std::vector<RewardFlights::Counter> BuildCurrencyCounters(SceneObject& canvas, V
         counters.push_back(std::move(counter));
     }
     return counters;
-}
-
-MapPopUpStandIn* BuildMapPopUpStandIn(SceneObject& canvas, RewardFlights* flights) {
-    engine::Engine& world = engine::Engine::Current();
-    SceneObject* blocker = world.CreateObject("StopClicker", &canvas);
-    blocker->size = Vec2{engine::Engine::kCanvasWidth, engine::Engine::kCanvasHeight};
-    blocker->AddComponent<engine::InputBlocker>();
-    blocker->SetActive(false);
-    auto* host = world.CreateObject("MapPopUpHost", &canvas)->AddComponent<MapPopUpStandIn>();
-    host->stopClicker = engine::Ref<SceneObject>(blocker);
-    host->rewardFlights = engine::Ref<RewardFlights>(flights);
-    host->savingsStart = engine::Ref<SceneObject>(&canvas);
-    return host;
 }

@@ -8,7 +8,6 @@ namespace engine {
 class SceneObject;
 }
 class MapPopUpHost;
-class MapPopUpStandIn;
 class PopUpShowingManager;
 class RestLevelsAndKitchenUtensilUpgradeController;
 
@@ -36,7 +35,3 @@ RewardFlights* BuildRewardFlights(engine::SceneObject& canvas, std::vector<Rewar
 // number) at `coins` and `gems`, counting the player's stored totals.
 std::vector<RewardFlights::Counter> BuildCurrencyCounters(engine::SceneObject& canvas, engine::Vec2 coins,
                                                           engine::Vec2 gems);
-
-// The stand-in for a map screen handler (MapPopUpStandIn) with its input
-// blocker ("StopClicker", a hidden full-screen blocker over the canvas).
-MapPopUpStandIn* BuildMapPopUpStandIn(engine::SceneObject& canvas, RewardFlights* flights);

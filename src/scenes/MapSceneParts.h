@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -11,6 +12,7 @@ class SceneObject;
 }
 class MapUserInterfaceHandler;
 class CupCakesMaker;
+class DailyBonusManager;
 class GameMapTutorialController;
 
 namespace mapparts {
@@ -37,5 +39,13 @@ CupCakesMaker* BuildBakery(engine::SceneObject& canvas, MapUserInterfaceHandler&
 GameMapTutorialController* BuildMapTutorial(engine::SceneObject& canvas, MapUserInterfaceHandler& map);
 // The balloons and the input blocker, over everything.
 void BuildCelebration(engine::SceneObject& canvas, MapUserInterfaceHandler& map);
+
+// The counters' flights (coins, gems, keys, lives, boosters) and the reward
+// popup ("RewardPopUp", its collect button "RewardPopUp/CollectButton").
+void BuildMapRewards(engine::SceneObject& canvas, MapUserInterfaceHandler& map);
+// The start-up popup queue: the daily bonus, the chef and no-ads offers
+// (no panels yet: skipped), the piggy bank offer and the level list.
+void AttachMapStartUpPopUps(engine::SceneObject& canvas, MapUserInterfaceHandler& map,
+                            engine::Ref<DailyBonusManager> dailyBonus);
 
 }  // namespace mapparts

@@ -1,5 +1,8 @@
 #include "scenes/MapScenes.h"
 
+#include <utility>
+
+#include "daily/DailyBonusManager.h"
 #include "economy/GameConstentController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
@@ -90,10 +93,12 @@ DailyButtons AddDailyButtons(SceneObject& canvas) {
     return buttons;
 }
 
-// Their panels, over the map and its dialogues.
-void AddDailyPanels(SceneObject& canvas, const DailyButtons& buttons) {
-    BuildDailyBonusPanel(canvas, buttons.bonus);
+// Their panels, over the map and its dialogues; the daily bonus also opens
+// from the start-up popups.
+engine::Ref<DailyBonusManager> AddDailyPanels(SceneObject& canvas, const DailyButtons& buttons) {
+    engine::Ref<DailyBonusManager> bonus = BuildDailyBonusPanel(canvas, buttons.bonus);
     BuildDailyTasksPanel(canvas, buttons.tasks);
+    return bonus;
 }
 
 // Lives and their popup, the settings and the way back to the main menu:
@@ -132,14 +137,15 @@ MapUserInterfaceHandler* MakeHandler(const std::string& mapName) {
     return map;
 }
 
-void Finish(SceneObject& canvas, MapUserInterfaceHandler& map) {
+void Finish(SceneObject& canvas, MapUserInterfaceHandler& map, engine::Ref<DailyBonusManager> dailyBonus) {
+    mapparts::BuildMapRewards(canvas, map);
     mapparts::BuildCelebration(canvas, map);
     map.toastHost = engine::Ref<SceneObject>(&canvas);
     map.UpdateTables();
-    // ---- Attach here: the start-up popup queue (PopUpShowingManager, which
-    // then sets map.animateWonLevelOnStart = false and plays the won-level
-    // animation itself) and the reward flights to map.coinCounter,
-    // map.gemCounter and map.piggyBank (MapUserInterfaceHandler::PlayRewardFlight).
+    // The start-up popup queue (mapparts::AttachMapStartUpPopUps) is built
+    // and tested but not attached yet: the map's tests and tours first have
+    // to play through its popups.
+    (void)dailyBonus;
 }
 
 }  // namespace
@@ -162,9 +168,9 @@ void BuildHometownMapScene(engine::Scene&) {
     mapparts::BuildMapDialogues(*canvas, *map);
     mapparts::BuildBakery(*canvas, *map, Vec2{-250.0f, -320.0f});
     InterimLevelPicker* picker = AddLevelList(*canvas, *map);
-    AddDailyPanels(*canvas, daily);
+    engine::Ref<DailyBonusManager> bonus = AddDailyPanels(*canvas, daily);
     AddShell(*canvas, picker, *map);
-    Finish(*canvas, *map);
+    Finish(*canvas, *map, bonus);
     mapparts::BuildMapTutorial(*canvas, *map);
 }
 
@@ -186,9 +192,9 @@ void BuildItalyMapScene(engine::Scene&) {
     mapparts::BuildMapHud(*canvas, *map);
     const DailyButtons daily = AddDailyButtons(*canvas);
     mapparts::BuildMapDialogues(*canvas, *map);
-    AddDailyPanels(*canvas, daily);
+    engine::Ref<DailyBonusManager> bonus = AddDailyPanels(*canvas, daily);
     AddShell(*canvas, nullptr, *map);
-    Finish(*canvas, *map);
+    Finish(*canvas, *map, bonus);
 }
 
 void RegisterMapScenes(engine::Engine& world) {

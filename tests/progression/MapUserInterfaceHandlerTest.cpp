@@ -372,6 +372,8 @@ TEST_F(MapFreeGemsTest, TheButtonHidesWithoutAReadyAdAndPaysFiveToTenGemsOnce) {
     EXPECT_GE(paid, 5);
     EXPECT_LE(paid, 10);
     EXPECT_TRUE(GCC::MapRewardedPlayedOnce);
+    // The gems fly to the counter, which reaches the total as the last one lands.
+    Seconds(2.0f);
     EXPECT_EQ(TextOf("Canvas/TopBar/Gems/Value"), std::to_string(GBM::HardCurrencyGems()));
     MakeAdReady();
     Frames(1);
