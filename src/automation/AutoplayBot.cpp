@@ -19,6 +19,7 @@
 #include "kitchen/ProductController.h"
 #include "kitchen/ReadyToDeliverHolder.h"
 #include "kitchen/ReadyToServeItem.h"
+#include "kitchen/ReadyToServeItemMaker.h"
 #include "kitchen/RedyMadeServeItemControler.h"
 #include "kitchen/RestaurantController.h"
 #include "kitchen/RestaurantTutorials.h"
@@ -78,6 +79,8 @@ struct KitchenView {
     std::vector<StoveView> stoves;
     std::vector<PlateView> plates;  // usable plates, in the kitchen's order of preference
     std::vector<ReadyToServeItem*> cups;
+    // Shown machines the player starts by tapping that stand idle.
+    std::vector<ReadyToServeItemMaker*> idleMachines;
     std::vector<Want> wants;        // open orders, earliest customer first
     Book book;                      // every plate's recipes
     bool noBurn = false;
@@ -152,6 +155,10 @@ bool ReadKitchen(KitchenView& k) {
             }
         }
     }
+    if (engine::SceneObject* kitchen = restaurant->Owner() ? restaurant->Owner()->Parent() : nullptr)
+        for (ReadyToServeItemMaker* machine : kitchen->GetComponentsInChildren<ReadyToServeItemMaker>())
+            if (!machine->startsWhenRefreshed && !machine->isMachineIsStart && Shown(machine->Owner()))
+                k.idleMachines.push_back(machine);
     for (const auto& ref : customers->presentUser) {
         const User* user = ref.Get();
         if (user == nullptr || !user->isUserOrderBoXIsOpen || user->OrderBoxClosedThisVisit()) continue;
@@ -201,7 +208,7 @@ long Match(const KitchenView& k, const std::vector<Titles>& contents, std::vecto
     return score;
 }
 
-enum Kind { kMoveHead = 1, kStartHead, kThrowBurnt, kServe, kAddOn, kDiscard };
+enum Kind { kMoveHead = 1, kStartHead, kThrowBurnt, kServe, kAddOn, kDiscard, kStartMachine };
 
 // Lower runs first.
 enum Priority { kRescue = 0, kFreeStove = 1, kFeedStove = 2, kServeDish = 3, kAddOnStep = 4, kUnstick = 5 };
@@ -337,6 +344,13 @@ std::vector<Candidate> Plan(const KitchenView& k) {
         if (const User* user = Receiver(k, cup->serveIdentifier))
             out.push_back(Make(kServe, -1, kServeDish, user->WaitingFill(), cup->Owner(),
                                "serve " + cup->serveIdentifier->Name()));
+    }
+
+    // A machine that waits for a tap is started once someone orders what it makes.
+    for (ReadyToServeItemMaker* machine : k.idleMachines) {
+        const ReadyToServeItem* made = machine->readyMadeServeItem.Get();
+        if (made && Receiver(k, made->serveIdentifier))
+            out.push_back(Make(kStartMachine, 0, kFeedStove, 0.0f, machine->Owner(), "start " + machine->Owner()->name));
     }
 
     // Add-ons: the one that brings the plates closest to the open orders.

@@ -21,7 +21,7 @@ void ReadyToServeItemMaker::RefreshItemCondition() {
         Object().SetActive(false);
     } else {
         Object().SetActive(true);
-        DoStartMakingItems();
+        if (startsWhenRefreshed) DoStartMakingItems();
     }
     std::string look;
     if (auto* image = ItemImage(); image && UpgradeSprites::Pick(advanceSprite, advanceNumber, look, *this, "advanceSprite")) {

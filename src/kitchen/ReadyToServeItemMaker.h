@@ -31,6 +31,9 @@ public:
     int itemUnlockNumber = 0;
     // A run makes exactly one item (with a sound); else advanceNumber + 1.
     bool oneItemDevlivery = true;
+    // False for a machine the player starts by tapping: its refresh shows it
+    // but starts no run.
+    bool startsWhenRefreshed = true;
 
     void OnFirstRun() override { RefreshItemCondition(); }
     // The machine's refresh; restaurant machines set advanceNumber and

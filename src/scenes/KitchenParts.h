@@ -35,6 +35,33 @@ void DressStove(Stove& stove, engine::SceneObject& object, const std::string& st
 // target) and its on-plate look `stem`_plate_<level`>, on the counter from level `unlockLevel`.
 void DressAddOnSource(ItemsAddons& source, engine::SceneObject& object, const std::string& stem, int unlockLevel);
 
+// A cooked-item source on `counter`: its look `stem`_source_<level> (a tap
+// target) and its raw, cooked, burnt and on-plate looks, from level `unlockLevel`.
+template <class Head>
+Head* HeadItemSource(engine::SceneObject* counter, const std::string& name, const std::string& stem,
+                     engine::Vec2 position, int unlockLevel) {
+    engine::SceneObject* object = Place(counter, name, position, {130.0f, 110.0f});
+    auto* head = object->AddComponent<Head>();
+    head->thisItemImage = Picture(object, stem + "_source_0", true);
+    head->advanceSprite = Levels(stem + "_source");
+    head->unCookedItemUpgrades = Levels(stem + "_raw");
+    head->cookedItemUpgrades = Levels(stem + "_cooked");
+    head->burnItemUpgrades = Levels(stem + "_burnt");
+    head->itemOnPlateUpgrade = Levels(stem + "_plate");
+    head->levelNumberToUnlockThisItem = unlockLevel;
+    return head;
+}
+
+// An add-on source of class `Source` placed on `counter` (see DressAddOnSource).
+template <class Source>
+Source* AddOnSourceAt(engine::SceneObject* counter, const std::string& name, const std::string& stem,
+                      engine::Vec2 position, int unlockLevel) {
+    engine::SceneObject* object = Place(counter, name, position, {120.0f, 110.0f});
+    auto* source = object->AddComponent<Source>();
+    DressAddOnSource(*source, *object, stem, unlockLevel);
+    return source;
+}
+
 // Opens a kitchen under `parent`: its root "Kitchen", then its controllers
 // (made first, so that their singletons exist before any station hook runs),
 // each of the class the kitchen's field names, and the bin at `binPosition`.

@@ -148,3 +148,40 @@ TEST(ShippedLevelsTest, FormatDocumentExampleLoads) {
 
 }  // namespace
 
+
+// The seafood restaurant: ten levels of three sub-levels, one key each (the
+// first map's last ten keys), and no dish ordered before its level brings
+// its items into the kitchen.
+TEST(ShippedLevelsTest, SeafoodLevelsLoadCleanlyWithOneKeyEachAndOrderOnlyWhatTheKitchenHas) {
+    LevelLibrary& library = LevelLibrary::Instance();
+    const RestLevels* levels = library.Levels("SeaFoodRes");
+    ASSERT_NE(levels, nullptr) << Issues(library.Issues("SeaFoodRes"));
+    EXPECT_TRUE(library.Issues("SeaFoodRes").empty()) << Issues(library.Issues("SeaFoodRes"));
+    ASSERT_EQ(levels->levels.size(), 10u);
+    const std::map<std::string, int> firstLevel = {
+        {"fish", 1},           {"wine", 1},         {"fishLemon", 2},         {"loobster", 3},
+        {"fishMines", 4},      {"fishLemonMinies", 4}, {"loobsterAsparagus", 5}, {"loobsterVinager", 6},
+        {"loobsterAsparagusVinager", 6}, {"mixVegitable", 7}};
+    std::set<std::string> seen;
+    int keysBefore = 0;
+    for (std::size_t i = 0; i < levels->levels.size(); ++i) {
+        const Level& level = levels->levels[i];
+        SCOPED_TRACE("level " + std::to_string(i + 1));
+        EXPECT_EQ(level.subLevels.size(), 3u);
+        int keys = 0;
+        for (const SubLevels& sub : level.subLevels) {
+            EXPECT_EQ(sub.tableNo, 4);
+            EXPECT_EQ(sub.levelNo, static_cast<int>(i) + 1);
+            if (sub.haveKey) ++keys;
+            for (const std::string& dish : DishesOf(sub)) {
+                ASSERT_TRUE(firstLevel.contains(dish)) << dish;
+                EXPECT_GE(sub.levelNo, firstLevel.at(dish)) << dish << " in " << sub.assetName;
+                seen.insert(dish);
+            }
+        }
+        EXPECT_EQ(keys, 1);
+        EXPECT_LE(level.reqKey, keysBefore);
+        keysBefore += keys;
+    }
+    EXPECT_EQ(seen.size(), firstLevel.size()) << "every dish is ordered somewhere";
+}

@@ -1,0 +1,7 @@
+#pragma once
+#include "kitchen/ProductController.h"
+
+// The seafood restaurant's list of sources.
+class Restaurant4ProductController : public ProductController {
+    ENGINE_COMPONENT(Restaurant4ProductController)
+};
