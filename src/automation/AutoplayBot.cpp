@@ -23,6 +23,7 @@
 #include "kitchen/RestaurantController.h"
 #include "kitchen/RestaurantTutorials.h"
 #include "kitchen/Stove.h"
+#include "kitchen/TapStartedItemMaker.h"
 #include "level/User.h"
 #include "level/UserController.h"
 #include "model/GamePlayState.h"
@@ -78,6 +79,7 @@ struct KitchenView {
     std::vector<StoveView> stoves;
     std::vector<PlateView> plates;  // usable plates, in the kitchen's order of preference
     std::vector<ReadyToServeItem*> cups;
+    std::vector<TapStartedItemMaker*> idleMachines;  // listed machines the player starts, not running
     std::vector<Want> wants;        // open orders, earliest customer first
     Book book;                      // every plate's recipes
     bool noBurn = false;
@@ -112,6 +114,8 @@ bool ReadKitchen(KitchenView& k) {
             if (item == nullptr || !Shown(item->Owner())) continue;
             if (auto* head = dynamic_cast<CookingItem*>(item)) k.heads.push_back(head);
             if (auto* addOn = dynamic_cast<ItemsAddons*>(item)) k.addOns.push_back(addOn);
+            if (auto* machine = dynamic_cast<TapStartedItemMaker*>(item); machine && !machine->isMachineIsStart)
+                k.idleMachines.push_back(machine);
         }
     }
     if (GameStoveController* stoves = k.stoveRules) {
@@ -201,7 +205,7 @@ long Match(const KitchenView& k, const std::vector<Titles>& contents, std::vecto
     return score;
 }
 
-enum Kind { kMoveHead = 1, kStartHead, kThrowBurnt, kServe, kAddOn, kDiscard };
+enum Kind { kMoveHead = 1, kStartHead, kThrowBurnt, kServe, kAddOn, kDiscard, kStartMachine };
 
 // Lower runs first.
 enum Priority { kRescue = 0, kFreeStove = 1, kFeedStove = 2, kServeDish = 3, kAddOnStep = 4, kUnstick = 5 };
@@ -337,6 +341,17 @@ std::vector<Candidate> Plan(const KitchenView& k) {
         if (const User* user = Receiver(k, cup->serveIdentifier))
             out.push_back(Make(kServe, -1, kServeDish, user->WaitingFill(), cup->Owner(),
                                "serve " + cup->serveIdentifier->Name()));
+    }
+
+    // A machine the player starts: when more of its items are wanted than wait on its holders.
+    for (TapStartedItemMaker* machine : k.idleMachines) {
+        const ReadyToServeItem* made = machine->readyMadeServeItem.Get();
+        if (made == nullptr || made->serveIdentifier == nullptr) continue;
+        long wanted = 0;
+        for (const Want& w : k.wants) wanted += w.item == made->serveIdentifier ? 1 : 0;
+        for (const ReadyToServeItem* cup : k.cups) wanted -= cup->serveIdentifier == made->serveIdentifier ? 1 : 0;
+        if (wanted > 0)
+            out.push_back(Make(kStartMachine, 0, kFeedStove, 0.0f, machine->Owner(), "start " + made->serveIdentifier->Name()));
     }
 
     // Add-ons: the one that brings the plates closest to the open orders.

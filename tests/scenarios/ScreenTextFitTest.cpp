@@ -50,6 +50,7 @@ const Play kPlays[] = {
     {"cupcake-tutorial", "--level 13-1", "text_fit_sweet_tutorials.scenario"},
     {"candy-tutorial", "--level 14-1", "text_fit_sweet_tutorials.scenario"},
     {"burger-shop", "--scene BurgerShopRes --autoplay --level 13-1", nullptr},
+    {"donut-shop", "--scene DonutShopRes --autoplay --level 8-1", nullptr},
 };
 
 std::string Rect(const json& r) {
