@@ -24,6 +24,7 @@
 #include "kitchen/RestaurantController.h"
 #include "kitchen/RestaurantTutorials.h"
 #include "kitchen/Stove.h"
+#include "kitchen/TapStartedItemMaker.h"
 #include "level/User.h"
 #include "level/UserController.h"
 #include "model/GamePlayState.h"
@@ -115,6 +116,8 @@ bool ReadKitchen(KitchenView& k) {
             if (item == nullptr || !Shown(item->Owner())) continue;
             if (auto* head = dynamic_cast<CookingItem*>(item)) k.heads.push_back(head);
             if (auto* addOn = dynamic_cast<ItemsAddons*>(item)) k.addOns.push_back(addOn);
+            if (auto* machine = dynamic_cast<TapStartedItemMaker*>(item); machine && !machine->isMachineIsStart)
+                k.idleMachines.push_back(machine);
         }
     }
     if (GameStoveController* stoves = k.stoveRules) {
@@ -157,7 +160,8 @@ bool ReadKitchen(KitchenView& k) {
     }
     if (engine::SceneObject* kitchen = restaurant->Owner() ? restaurant->Owner()->Parent() : nullptr)
         for (ReadyToServeItemMaker* machine : kitchen->GetComponentsInChildren<ReadyToServeItemMaker>())
-            if (!machine->startsWhenRefreshed && !machine->isMachineIsStart && Shown(machine->Owner()))
+            if (!machine->startsWhenRefreshed && !machine->isMachineIsStart && Shown(machine->Owner()) &&
+                std::find(k.idleMachines.begin(), k.idleMachines.end(), machine) == k.idleMachines.end())
                 k.idleMachines.push_back(machine);
     for (const auto& ref : customers->presentUser) {
         const User* user = ref.Get();
@@ -346,11 +350,16 @@ std::vector<Candidate> Plan(const KitchenView& k) {
                                "serve " + cup->serveIdentifier->Name()));
     }
 
-    // A machine that waits for a tap is started once someone orders what it makes.
+    // A machine that waits for a tap is started when more of its items are
+    // wanted than wait on its holders.
     for (ReadyToServeItemMaker* machine : k.idleMachines) {
         const ReadyToServeItem* made = machine->readyMadeServeItem.Get();
-        if (made && Receiver(k, made->serveIdentifier))
-            out.push_back(Make(kStartMachine, 0, kFeedStove, 0.0f, machine->Owner(), "start " + machine->Owner()->name));
+        if (made == nullptr || made->serveIdentifier == nullptr) continue;
+        long wanted = 0;
+        for (const Want& w : k.wants) wanted += w.item == made->serveIdentifier ? 1 : 0;
+        for (const ReadyToServeItem* cup : k.cups) wanted -= cup->serveIdentifier == made->serveIdentifier ? 1 : 0;
+        if (wanted > 0)
+            out.push_back(Make(kStartMachine, 0, kFeedStove, 0.0f, machine->Owner(), "start " + made->serveIdentifier->Name()));
     }
 
     // Add-ons: the one that brings the plates closest to the open orders.

@@ -23,7 +23,8 @@ class Engine;
 // exactly as to a player.
 //
 // What it knows of a restaurant is what the kitchen declares: the sources in
-// the product list (head items that cook, add-ons), the stoves and plates in
+// the product list (head items that cook, add-ons, machines the player
+// starts by tapping), the stoves and plates in
 // their lists, each plate's recipes (Plate::Recipes) and the routing rules it
 // asks the kitchen's own controllers (StoveFor, PlateForHeadItem,
 // PlateForAddOn). There is no restaurant-specific code in it.
@@ -40,7 +41,8 @@ class Engine;
 // ready for a spare), throws away a burnt item, serves finished plates and
 // cups to the customers who want them (least patient first), adds the add-on
 // (a topping, a bun) that brings the plates closest to the open orders
-// (earliest customer first), and, when stuck, throws away a plate nobody can
+// (earliest customer first), starts an idle tap-started machine when more
+// of its items are wanted than wait on its holders, and, when stuck, throws away a plate nobody can
 // use by a multi-tap. While a "no trashed item" side target is armed it never
 // throws anything away.
 //

@@ -76,12 +76,14 @@ public:
     // True while the timer's fill tween runs.
     bool IsTimerRunning() const { return timerTween_.IsActive(); }
 
-private:
+protected:
     // Shows or hides cookingEffect[index]; a missing entry logs one line.
     void ShowEffect(size_t index, bool show) const;
     void SetTimerLook(size_t phase);
     // Fills the timer from 0 to 1 over `seconds`, then runs `full`.
     void RunTimer(float seconds, engine::Ease ease, std::function<void()> full);
+
+private:
     engine::RoutineHandle flameWatcher_;
     engine::Tween timerTween_;
 };

@@ -5,6 +5,7 @@
 #include "scenes/GameShopScene.h"
 #include "scenes/BurgerShopResScene.h"
 #include "scenes/SeaFoodResScene.h"
+#include "scenes/DonutShopResScene.h"
 #include "scenes/ShellScenes.h"
 #include "scenes/TestScene.h"
 
@@ -15,4 +16,5 @@ void RegisterGameScenes(engine::Engine& world) {
     RegisterGameShopScene(world);
     RegisterBurgerShopResScene(world);
     RegisterSeaFoodResScene(world);
+    RegisterDonutShopResScene(world);
 }

@@ -241,7 +241,7 @@ TEST_P(LevelCheckerRefusedTest, SaysWhyAndPlaysNothing) {
 INSTANTIATE_TEST_SUITE_P(
     BadInput, LevelCheckerRefusedTest,
     ::testing::Values(
-        RefusedCase{"DonutShopRes", kOnePossibleOneImpossible, "cannot play DonutShopRes"},
+        RefusedCase{"Hometown_Map", kOnePossibleOneImpossible, "cannot play Hometown_Map"},
         RefusedCase{"NoSuchRes", kOnePossibleOneImpossible, "cannot play NoSuchRes"},
         RefusedCase{"BurgerShopRes", kOnePossibleOneImpossible, "the levels of table 1, not of BurgerShopRes"},
         RefusedCase{"BreakFastRes", R"({ "tableNo": 1, "levels": [ { "subLevels": [ { "levelTime": 30,

@@ -123,6 +123,49 @@ TEST(ShippedLevelsTest, BurgerShopOrdersOnlyWhatItsKitchenHasAtThatLevel) {
     EXPECT_EQ(seen.size(), firstLevel.size()) << "every dish is ordered somewhere";
 }
 
+TEST(ShippedLevelsTest, DonutShopLevelsLoadCleanlyWithOneKeyEach) {
+    LevelLibrary& library = LevelLibrary::Instance();
+    const RestLevels* levels = library.Levels("DonutShopRes");
+    ASSERT_NE(levels, nullptr) << Issues(library.Issues("DonutShopRes"));
+    EXPECT_TRUE(library.Issues("DonutShopRes").empty()) << Issues(library.Issues("DonutShopRes"));
+    // The first map's key totals 15, 45, 55: the donut shop holds ten keys.
+    ASSERT_EQ(levels->levels.size(), 10u);
+    int keysBefore = 0;
+    for (std::size_t i = 0; i < levels->levels.size(); ++i) {
+        const Level& level = levels->levels[i];
+        SCOPED_TRACE("level " + std::to_string(i + 1));
+        EXPECT_EQ(level.subLevels.size(), 3u);
+        int keys = 0;
+        for (const SubLevels& sub : level.subLevels) {
+            EXPECT_EQ(sub.tableNo, 3);
+            EXPECT_EQ(sub.levelNo, static_cast<int>(i) + 1);
+            if (sub.haveKey) ++keys;
+        }
+        EXPECT_EQ(keys, 1);
+        EXPECT_LE(level.reqKey, keysBefore);
+        keysBefore += keys;
+    }
+}
+
+// A dish is ordered only from the level that brings its items into the kitchen.
+TEST(ShippedLevelsTest, DonutShopOrdersOnlyWhatItsKitchenHasAtThatLevel) {
+    const RestLevels* levels = LevelLibrary::Instance().Levels("DonutShopRes");
+    ASSERT_NE(levels, nullptr);
+    const std::map<std::string, int> firstLevel = {
+        {"donutStrawberryCream", 1}, {"donut", 1}, {"drink", 1}, {"sweetPastriesCream", 2}, {"donutsChocolate", 3},
+        {"sweetPastriesCreamJelly", 4}, {"donutsChocolateSprinkles", 5}, {"donutStrawberryCreamSprinkles", 5},
+        {"waffars", 6}, {"sweetPastriesCreamJellyCoconut", 7}};
+    std::set<std::string> seen;
+    for (const Level& level : levels->levels)
+        for (const SubLevels& sub : level.subLevels)
+            for (const std::string& dish : DishesOf(sub)) {
+                ASSERT_TRUE(firstLevel.contains(dish)) << dish;
+                EXPECT_GE(sub.levelNo, firstLevel.at(dish)) << dish << " in " << sub.assetName;
+                seen.insert(dish);
+            }
+    EXPECT_EQ(seen.size(), firstLevel.size()) << "every dish is ordered somewhere";
+}
+
 TEST(ShippedLevelsTest, FormatDocumentExampleLoads) {
     std::ifstream in(engine::BuildPaths::AssetFolder() + "/../docs/level-format.md");
     ASSERT_TRUE(in) << "docs/level-format.md not found";

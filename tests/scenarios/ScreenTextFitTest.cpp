@@ -61,6 +61,7 @@ const Play kPlays[] = {
     {"burger-guidance-bun", "--scene BurgerShopRes --level 1-1", "text_fit_burger_guidance.scenario"},
     {"burger-guidance-fries", "--scene BurgerShopRes --level 12-1", "text_fit_burger_guidance.scenario"},
     {"seafood", "--scene SeaFoodRes --autoplay --level 8-1", nullptr},
+    {"donut-shop", "--scene DonutShopRes --autoplay --level 8-1", nullptr},
 };
 
 // The cloud folder of a play, prepared as it asks.

@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "kitchen/restaurants/donut/Restaurant3_WhiteCream.h"
+
+// The white cream source the counter uses: titled and priced as
+// Restaurant3_WhiteCream (so the routing treats it as white cream), with its
+// cream sprite by level. A tap only puts a copy on a plate: no sound and no
+// guidance call.
+class Restuarant3_WhiteCream : public Restaurant3_WhiteCream {
+    ENGINE_COMPONENT(Restuarant3_WhiteCream)
+public:
+    std::vector<std::string> whiteCreamUpgrades;
+    std::string whiteCreamSprits;
+
+    void RefreshItemCondition() override;
+    void OnTap() override { KeepItemOnPlate(); }
+    void KeepItemOnPlate() override;
+};
