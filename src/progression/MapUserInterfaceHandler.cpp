@@ -144,6 +144,8 @@ bool MapUserInterfaceHandler::AnyDialogueOpen() const {
     for (const auto* dialogue : {&keyInfoDialogue, &findMapKeysDialogue, &newCityUnlockDialague,
                                  &allLevelsCompletedComingSoonDialogue, &freeGemsRewardPanel, &tableLockedDialogue})
         if (IsShown(*dialogue)) return true;
+    for (const auto& dialogue : mapOwnDialogues)
+        if (IsShown(dialogue)) return true;
     const RestLevelsAndKitchenUtensilUpgradeController* list = levelList.Get();
     return list && list->IsOpen();
 }

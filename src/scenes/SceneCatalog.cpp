@@ -4,6 +4,7 @@
 #include "scenes/BreakFastResScene.h"
 #include "scenes/GameShopScene.h"
 #include "scenes/BurgerShopResScene.h"
+#include "scenes/EventMapScene.h"
 #include "scenes/ShellScenes.h"
 #include "scenes/TestScene.h"
 
@@ -13,4 +14,5 @@ void RegisterGameScenes(engine::Engine& world) {
     RegisterBreakFastResScene(world);
     RegisterGameShopScene(world);
     RegisterBurgerShopResScene(world);
+    RegisterEventMapScene(world);
 }

@@ -41,6 +41,8 @@
 #include "store/GamePurchaser.h"
 #include "store/TestStoreSettings.h"
 #include "ui/MainMenu.h"
+#include "progression/EventRewardManager.h"
+#include "progression/LevelAndItemUpgradeManagerOfEvent.h"
 
 namespace testsupport {
 
@@ -54,6 +56,7 @@ inline void ResetGameWorld() {
     GamingInterfaceController::afterStageFialed = false;
     GamingInterfaceController::afterStagCompletes = false;
     MainMenu::isDebugBuild = false;
+    LevelAndItemUpgradeManagerOfEvent::developerEventLevelSkip = false;
     PurchaseGrantEvent::Reset();
     GamePurchaser::m_StoreController = GamePurchaser::m_StoreExtensionProvider = nullptr;
     GamePurchaser::afterGrantSavedForTests = nullptr;
@@ -93,6 +96,8 @@ inline std::vector<std::string> InstancesLeft() {
     check(PoolManager::instance, "PoolManager");
     check(ToastManager::Instance, "ToastManager");
     check(PopUpShowingManager::Instance, "PopUpShowingManager");
+    check(LevelAndItemUpgradeManagerOfEvent::instance, "LevelAndItemUpgradeManagerOfEvent");
+    check(EventRewardManager::instance, "EventRewardManager");
     return left;
 }
 
