@@ -155,6 +155,8 @@ bool MapUserInterfaceHandler::AnyDialogueOpen() const {
                                  &allLevelsCompletedComingSoonDialogue, &freeGemsRewardPanel, &tableLockedDialogue,
                                  &piggyBankPopUp})
         if (IsShown(*dialogue)) return true;
+    for (const auto& dialogue : mapOwnDialogues)
+        if (IsShown(dialogue)) return true;
     const RestLevelsAndKitchenUtensilUpgradeController* list = levelList.Get();
     return list && list->IsOpen();
 }

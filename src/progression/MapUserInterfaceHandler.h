@@ -96,6 +96,9 @@ public:
     std::vector<TableView> tables;
     // The level list the tables open (absent on a map without levels).
     engine::Ref<RestLevelsAndKitchenUtensilUpgradeController> levelList;
+    // Dialogues of a particular map (the event map's level dialogue, reward
+    // and completed panels) that keep the backdrop up while shown.
+    std::vector<engine::Ref<engine::SceneObject>> mapOwnDialogues;
     // Where short messages pop up (the canvas).
     engine::Ref<engine::SceneObject> toastHost;
     // Cleared when a popup queue plays the won-level animation itself;

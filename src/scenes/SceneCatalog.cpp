@@ -6,6 +6,7 @@
 #include "scenes/BurgerShopResScene.h"
 #include "scenes/SeaFoodResScene.h"
 #include "scenes/DonutShopResScene.h"
+#include "scenes/EventMapScene.h"
 #include "scenes/ShellScenes.h"
 #include "scenes/TestScene.h"
 
@@ -17,4 +18,5 @@ void RegisterGameScenes(engine::Engine& world) {
     RegisterBurgerShopResScene(world);
     RegisterSeaFoodResScene(world);
     RegisterDonutShopResScene(world);
+    RegisterEventMapScene(world);
 }

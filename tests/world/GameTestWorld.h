@@ -45,6 +45,8 @@
 #include "store/TestStoreSettings.h"
 #include "ui/MainMenu.h"
 #include "ui/PlayFab_MainMenuUI.h"
+#include "progression/EventRewardManager.h"
+#include "progression/LevelAndItemUpgradeManagerOfEvent.h"
 
 namespace testsupport {
 
@@ -58,6 +60,7 @@ inline void ResetGameWorld() {
     GamingInterfaceController::afterStageFialed = false;
     GamingInterfaceController::afterStagCompletes = false;
     MainMenu::isDebugBuild = false;
+    LevelAndItemUpgradeManagerOfEvent::developerEventLevelSkip = false;
     PurchaseGrantEvent::Reset();
     GamePurchaser::m_StoreController = GamePurchaser::m_StoreExtensionProvider = nullptr;
     GamePurchaser::afterGrantSavedForTests = nullptr;
@@ -104,6 +107,8 @@ inline std::vector<std::string> InstancesLeft() {
     check(CloudSync::instance, "CloudSync");
     check(ContentBundleManager::contentBundleInstance, "ContentBundleManager");
     check(PlayFab_MainMenuUI::Instance, "PlayFab_MainMenuUI");
+    check(LevelAndItemUpgradeManagerOfEvent::instance, "LevelAndItemUpgradeManagerOfEvent");
+    check(EventRewardManager::instance, "EventRewardManager");
     return left;
 }
 
