@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "model/PrizeChestHost.h"
 #include "progression/KitchenUpgradeShop.h"
 #include "progression/LevelScript.h"
 #include "progression/LevelSelection.h"
@@ -67,6 +68,8 @@ public:
     engine::Ref<engine::SceneObject> giftReward;        // the reward shown after a claim
     engine::Ref<engine::Image> giftRewardBooster;
     std::vector<std::string> boosterSprites;
+    // The table's key chest, told the table's key total (one per level) when a table opens.
+    engine::Ref<PrizeChestHost> prizeChest;
 
     // ---- the level detail panel ----
     engine::Ref<engine::SceneObject> resLevelInformationZai;
