@@ -1,11 +1,12 @@
 #include "achievements/ProgressManager.h"
 
-#include <utility>
+#include <algorithm>
 
 #include "achievements/AchievementCard.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
 #include "motion/PopUpMotion.h"
 
 namespace {
@@ -68,14 +69,14 @@ void ProgressManager::RelaodGoals() {
             if (auto* badge = warningSign.Get()) badge->SetActive(true);
         }
     }
-    // Fullest bars first; equal fills keep their order.
-    for (size_t i = 0; i < achievementCardList.size(); ++i) {
-        for (size_t j = i + 1; j < achievementCardList.size(); ++j) {
-            AchievementCard* a = achievementCardList[i].Get();
-            AchievementCard* b = achievementCardList[j].Get();
-            if (a && b && b->Fill() > a->Fill()) std::swap(achievementCardList[i], achievementCardList[j]);
-        }
-    }
+    // Fullest bars first; equal fills keep their order (a stable sort: swapping
+    // in place would let a fuller card carry an equal one past its neighbour).
+    std::stable_sort(achievementCardList.begin(), achievementCardList.end(),
+                     [](const engine::Ref<AchievementCard>& a, const engine::Ref<AchievementCard>& b) {
+                         const float fa = a.Get() ? a.Get()->Fill() : 0.0f;
+                         const float fb = b.Get() ? b.Get()->Fill() : 0.0f;
+                         return fa > fb;
+                     });
     engine::SceneObject* content = goalsScrollContent.Get();
     const float top = content ? content->size.y * 0.5f - cardStep * 0.5f : 0.0f;
     for (size_t i = 0; i < achievementCardList.size(); ++i) {
@@ -89,6 +90,7 @@ void ProgressManager::RelaodGoals() {
 void ProgressManager::DisplayGoalsPOpup() {
     if (!ready_) return;
     RelaodGoals();
+    if (auto* scroll = goalsScroll.Get()) scroll->SetNormalizedPosition(engine::Vec2{0.0f, 1.0f});
     PopUpMotion::Open(goalsPopUp.Get(), PanelOf(goalsPopUp.Get()));
 }
 

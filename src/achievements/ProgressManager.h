@@ -9,6 +9,7 @@
 namespace engine {
 class Button;
 class SceneObject;
+class ScrollView;
 }  // namespace engine
 class AchievementCard;
 
@@ -28,6 +29,7 @@ public:
 
     engine::Ref<AchievementCard> goalsAchAArea;  // the card template
     engine::Ref<engine::SceneObject> goalsScrollContent;
+    engine::Ref<engine::ScrollView> goalsScroll;  // opens at the top of the list
     engine::Ref<engine::SceneObject> goalsPopUp;
     std::vector<GameGoals> aListOFGoals;
     engine::Ref<engine::SceneObject> warningSign;

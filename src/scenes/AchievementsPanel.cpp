@@ -55,14 +55,14 @@ AchievementCard* BuildTemplate(SceneObject* content) {
                                          view->starOffSprite));
     SceneObject* bar = Node("Bar", card, Vec2{200.0f, 0.0f}, Vec2{300.0f, 120.0f});
     view->fillBr = Bar(bar, Vec2{0.0f, -20.0f}, Vec2{300.0f, 30.0f});
-    view->achValueTxt = Dark(PlainLabel("Value", bar, Vec2{-40.0f, 30.0f}, Vec2{140.0f, 50.0f}, "0/", 36.0f, true));
-    view->totalValueTxt = Dark(PlainLabel("Total", bar, Vec2{80.0f, 30.0f}, Vec2{120.0f, 50.0f}, "", 36.0f, true));
+    view->achValueTxt = Dark(PlainLabel("Value", bar, Vec2{-45.0f, 30.0f}, Vec2{110.0f, 50.0f}, "0/", 36.0f, true));
+    view->totalValueTxt = Dark(PlainLabel("Total", bar, Vec2{45.0f, 30.0f}, Vec2{100.0f, 50.0f}, "", 36.0f, true));
     view->fillBrCon = bar;
     SceneObject* gems = Node("Gems", card, Vec2{420.0f, 0.0f}, Vec2{120.0f, 120.0f});
     Picture("Icon", gems, Vec2{0.0f, 18.0f}, Vec2{64.0f, 64.0f}, "hud/icon_gem");
     view->rewardGemsTxt = Dark(PlainLabel("Amount", gems, Vec2{0.0f, -38.0f}, Vec2{110.0f, 44.0f}, "", 34.0f, true));
     view->gemData = gems;
-    engine::Button* claim = SpriteButton("Claim", card, Vec2{560.0f, 0.0f}, Vec2{200.0f, 90.0f}, "popup/button_green", "Claim");
+    engine::Button* claim = SpriteButton("Claim", card, Vec2{530.0f, 0.0f}, Vec2{200.0f, 90.0f}, "popup/button_green", "Claim");
     claim->Object().SetActive(false);
     view->claimBtn = claim;
     engine::Text* done = Dark(PhraseLabel("Completed", card, Vec2{500.0f, 0.0f}, Vec2{280.0f, 60.0f}, "Completed", 36.0f, true));
@@ -92,6 +92,7 @@ engine::Ref<ProgressManager> BuildAchievementsPanel(SceneObject& canvas, engine:
     content->size = Vec2{kListSize.x, kListSize.y};
     scroll->content = engine::Ref<SceneObject>(content);
     manager->goalsScrollContent = content;
+    manager->goalsScroll = scroll;
     // The template stays outside the list, so it is never counted among the cards.
     manager->goalsAchAArea = BuildTemplate(panel);
 

@@ -25,9 +25,16 @@ engine::Text* Dark(engine::Text* text) {
     return text;
 }
 
-engine::Text* Caption(engine::Button* button) {
-    SceneObject* label = button->Object().Find("Label");
-    return label ? label->GetComponent<engine::Text>() : nullptr;
+// A button whose caption the manager rewrites ("Begin" / "Claimed", "Gift" /
+// "Claim Reward"): a plain text, so no phrase writes the old caption back
+// when the panel opens again.
+engine::Button* CaptionButton(const std::string& name, SceneObject* parent, Vec2 at, Vec2 size, const std::string& sprite,
+                              engine::Text** caption) {
+    engine::Button* button = SpriteButton(name, parent, at, size, sprite);
+    *caption = PlainLabel("Label", &button->Object(), Vec2{0.0f, kCaptionRise}, CaptionSize(size), "", 40.0f, true);
+    (*caption)->color = Color::White();
+    (*caption)->outline = true;
+    return button;
 }
 
 void BuildRows(SceneObject* panel, DailyPositivityManager& manager) {
@@ -35,14 +42,15 @@ void BuildRows(SceneObject* panel, DailyPositivityManager& manager) {
         const Vec2 at{-250.0f, 200.0f - 135.0f * static_cast<float>(row)};
         SceneObject* card = &Picture("Row" + std::to_string(row), panel, at, Vec2{900.0f, 120.0f}, "positivity/row")->Object();
         manager.joyAgendaDetail.emplace_back(
-            Dark(PlainLabel("Text", card, Vec2{-150.0f, 0.0f}, Vec2{520.0f, 96.0f}, "", 36.0f, false)));
-        Picture("CoinIcon", card, Vec2{175.0f, 0.0f}, Vec2{56.0f, 56.0f}, "hud/icon_coins");
+            Dark(PlainLabel("Text", card, Vec2{-170.0f, 0.0f}, Vec2{500.0f, 96.0f}, "", 36.0f, false)));
+        Picture("CoinIcon", card, Vec2{125.0f, 0.0f}, Vec2{56.0f, 56.0f}, "hud/icon_coins");
         manager.rewardOnjoyComplted.emplace_back(
-            Dark(PlainLabel("Coins", card, Vec2{245.0f, 0.0f}, Vec2{80.0f, 56.0f}, "", 36.0f, true)));
+            Dark(PlainLabel("Coins", card, Vec2{195.0f, 0.0f}, Vec2{80.0f, 56.0f}, "", 36.0f, true)));
+        engine::Text* caption = nullptr;
         engine::Button* begin =
-            SpriteButton("Begin", card, Vec2{365.0f, 0.0f}, Vec2{220.0f, 90.0f}, "popup/button_green", "Begin");
+            CaptionButton("Begin", card, Vec2{365.0f, 0.0f}, Vec2{220.0f, 90.0f}, "popup/button_green", &caption);
         manager.begainButtons.emplace_back(begin);
-        manager.begainBtnTxt.emplace_back(Caption(begin));
+        manager.begainBtnTxt.emplace_back(caption);
     }
 }
 
@@ -54,10 +62,11 @@ void BuildGifts(SceneObject* panel, DailyPositivityManager& manager) {
         Dark(PhraseLabel("Day", slot, Vec2{-150.0f, 30.0f}, Vec2{120.0f, 50.0f}, "Day", 32.0f, true));
         Dark(PlainLabel("Number", slot, Vec2{-150.0f, -20.0f}, Vec2{120.0f, 50.0f}, std::to_string(gift + 1), 40.0f, true));
         Picture("Box", slot, Vec2{-40.0f, 0.0f}, Vec2{110.0f, 104.0f}, "positivity/gift");
+        engine::Text* caption = nullptr;
         engine::Button* claim =
-            SpriteButton("Claim", slot, Vec2{110.0f, 0.0f}, Vec2{200.0f, 90.0f}, "popup/button_orange", "Gift");
+            CaptionButton("Claim", slot, Vec2{110.0f, 0.0f}, Vec2{200.0f, 90.0f}, "popup/button_orange", &caption);
         manager.IncentiveButtons.emplace_back(claim);
-        manager.IncentiveBtnText.emplace_back(Caption(claim));
+        manager.IncentiveBtnText.emplace_back(caption);
     }
     // What a locked gift holds, shown on its button for a while.
     SceneObject* info = &Picture("GiftInfo", panel, Vec2{0.0f, 0.0f}, Vec2{170.0f, 80.0f}, "popup/toast")->Object();

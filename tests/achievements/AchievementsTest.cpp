@@ -27,6 +27,7 @@
 #include "progression/RestLevelsAndKitchenUtensilUpgradeController.h"
 #include "scenes/AchievementsPanel.h"
 #include "scenes/MenuWidgets.h"
+#include "support/CaseName.h"
 #include "support/TempFolder.h"
 #include "world/GameTestWorld.h"
 
@@ -151,8 +152,9 @@ TEST_P(AchievementTierTest, ClaimingTiersInTurnCarriesTheExcessAndLightsTheStars
     manager.Get()->RelaodGoals();
     EXPECT_EQ(StarsOn(card), c.starsAfter);
     EXPECT_EQ(GBM::Get_Int_PreferenceValue(AchievementCard::CounterKey(Kind::ServeBurger), 0), c.counterAfter);
-    EXPECT_EQ(Shown(card.completedTxt), c.completed);
-    EXPECT_EQ(Shown(card.fillBrCon), !c.completed && !card.Claimable());
+    // The panel itself is closed: the card's parts say what it would show.
+    EXPECT_EQ(card.completedTxt.Get()->ActiveSelf(), c.completed);
+    EXPECT_EQ(card.fillBrCon.Get()->ActiveSelf(), !c.completed && !card.Claimable());
 }
 
 INSTANTIATE_TEST_SUITE_P(Tiers, AchievementTierTest,
