@@ -42,13 +42,13 @@ void BuildRows(SceneObject* panel, DailyPositivityManager& manager) {
         const Vec2 at{-250.0f, 200.0f - 135.0f * static_cast<float>(row)};
         SceneObject* card = &Picture("Row" + std::to_string(row), panel, at, Vec2{900.0f, 120.0f}, "positivity/row")->Object();
         manager.joyAgendaDetail.emplace_back(
-            Dark(PlainLabel("Text", card, Vec2{-170.0f, 0.0f}, Vec2{500.0f, 96.0f}, "", 36.0f, false)));
-        Picture("CoinIcon", card, Vec2{125.0f, 0.0f}, Vec2{56.0f, 56.0f}, "hud/icon_coins");
+            Dark(PlainLabel("Text", card, Vec2{-190.0f, 0.0f}, Vec2{470.0f, 96.0f}, "", 36.0f, false)));
+        Picture("CoinIcon", card, Vec2{95.0f, 0.0f}, Vec2{56.0f, 56.0f}, "hud/icon_coins");
         manager.rewardOnjoyComplted.emplace_back(
-            Dark(PlainLabel("Coins", card, Vec2{195.0f, 0.0f}, Vec2{80.0f, 56.0f}, "", 36.0f, true)));
+            Dark(PlainLabel("Coins", card, Vec2{160.0f, 0.0f}, Vec2{80.0f, 56.0f}, "", 36.0f, true)));
         engine::Text* caption = nullptr;
         engine::Button* begin =
-            CaptionButton("Begin", card, Vec2{365.0f, 0.0f}, Vec2{220.0f, 90.0f}, "popup/button_green", &caption);
+            CaptionButton("Begin", card, Vec2{325.0f, 0.0f}, Vec2{240.0f, 90.0f}, "popup/button_green", &caption);
         manager.begainButtons.emplace_back(begin);
         manager.begainBtnTxt.emplace_back(caption);
     }
