@@ -26,7 +26,7 @@ LAYERS = [
     ['kitchen'],
     ['level'],
     ['energy'],
-    ['progression', 'store', 'daily', 'tutorials', 'ui'],
+    ['progression', 'store', 'daily', 'tutorials', 'ui', 'achievements'],
     ['scenes'],
     ['automation'],
 ]

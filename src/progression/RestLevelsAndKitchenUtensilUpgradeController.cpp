@@ -258,6 +258,7 @@ void RestLevelsAndKitchenUtensilUpgradeController::VisualizeTableLevelsData(int 
         }
     }
     ShowGiftBox(lastList_.gift);
+    if (PrizeChestHost* chest = prizeChest.Get()) chest->ChnagePrizeBoxInformation(static_cast<int>(levels->levels.size()));
 
     const int32_t shown = lastList_.highlightedLevel;
     Show(restLevelCompInfo, lastList_.completedPanelShown);

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "model/PrizeChestHost.h"
 #include "progression/KitchenUpgradeShop.h"
 #include "progression/LevelScript.h"
 #include "progression/LevelSelection.h"
@@ -70,6 +71,8 @@ public:
     // The screen's counters: a claimed gift's coins, gems and booster fly to them.
     engine::Ref<RewardFlights> rewardFlights;
     std::vector<std::string> boosterSprites;
+    // The table's key chest, told the table's key total (one per level) when a table opens.
+    engine::Ref<PrizeChestHost> prizeChest;
 
     // ---- the level detail panel ----
     engine::Ref<engine::SceneObject> resLevelInformationZai;

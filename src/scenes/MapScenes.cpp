@@ -13,6 +13,7 @@
 #include "progression/RestLevelsAndKitchenUtensilUpgradeController.h"
 #include "progression/TableUnlock.h"
 #include "boosters/GameBoostUserInterfaceController.h"
+#include "scenes/AchievementsPanel.h"
 #include "scenes/BoosterBar.h"
 #include "scenes/DailyBonusPanel.h"
 #include "scenes/DailyTasksPanel.h"
@@ -21,6 +22,7 @@
 #include "scenes/MapSceneParts.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/PersistentManagers.h"
+#include "scenes/PositivityPanel.h"
 #include "scenes/SettingsPanel.h"
 #include "ui/GameSettingController.h"
 #include "ui/InterimLevelPicker.h"
@@ -39,6 +41,8 @@ const char* const kItalyMap = "Italy_Map";
 InterimLevelPicker* AddLevelList(SceneObject& canvas, MapUserInterfaceHandler& map) {
     auto* picker = engine::Engine::Current().CreateObject("LevelPicker")->AddComponent<InterimLevelPicker>();
     map.levelList = BuildLevelListPopup(canvas, engine::Ref<InterimLevelPicker>(picker));
+    if (SceneObject* list = canvas.Find("LevelList"); list && map.levelList.Get())
+        BuildPrizeChest(canvas, *list, *map.levelList.Get());
     // The boosters to switch on for the level, under its details.
     if (SceneObject* list = canvas.Find("LevelList")) {
         if (auto* boosters = BuildBoosterSelectionPanel(*list, Vec2{560.0f, -300.0f})) {
@@ -80,6 +84,8 @@ InterimLevelPicker* AddLevelList(SceneObject& canvas, MapUserInterfaceHandler& m
 struct DailyButtons {
     engine::Button* bonus = nullptr;
     engine::Button* tasks = nullptr;
+    engine::Button* positivity = nullptr;
+    engine::Button* goals = nullptr;
 };
 
 DailyButtons AddDailyButtons(SceneObject& canvas) {
@@ -90,6 +96,12 @@ DailyButtons AddDailyButtons(SceneObject& canvas) {
     buttons.tasks =
         SpriteButton("DailyTasksButton", &canvas, Vec2{-860.0f, -210.0f}, Vec2{120.0f, 120.0f}, "menu/button_round");
     Picture("Icon", &buttons.tasks->Object(), Vec2{0.0f, 3.0f}, Vec2{80.0f, 80.0f}, "daily/icon_tasks");
+    buttons.positivity =
+        SpriteButton("PositivityButton", &canvas, Vec2{-720.0f, -60.0f}, Vec2{120.0f, 120.0f}, "menu/button_round");
+    Picture("Icon", &buttons.positivity->Object(), Vec2{0.0f, 3.0f}, Vec2{80.0f, 80.0f}, "positivity/icon");
+    buttons.goals =
+        SpriteButton("AchievementsButton", &canvas, Vec2{-720.0f, -210.0f}, Vec2{120.0f, 120.0f}, "menu/button_round");
+    Picture("Icon", &buttons.goals->Object(), Vec2{0.0f, 3.0f}, Vec2{80.0f, 80.0f}, "achievements/icon");
     return buttons;
 }
 
@@ -98,6 +110,8 @@ DailyButtons AddDailyButtons(SceneObject& canvas) {
 engine::Ref<DailyBonusManager> AddDailyPanels(SceneObject& canvas, const DailyButtons& buttons) {
     engine::Ref<DailyBonusManager> bonus = BuildDailyBonusPanel(canvas, buttons.bonus);
     BuildDailyTasksPanel(canvas, buttons.tasks);
+    BuildPositivityPanel(canvas, buttons.positivity);
+    BuildAchievementsPanel(canvas, buttons.goals);
     return bonus;
 }
 
