@@ -97,10 +97,10 @@ DailyButtons AddDailyButtons(SceneObject& canvas) {
         SpriteButton("DailyTasksButton", &canvas, Vec2{-860.0f, -210.0f}, Vec2{120.0f, 120.0f}, "menu/button_round");
     Picture("Icon", &buttons.tasks->Object(), Vec2{0.0f, 3.0f}, Vec2{80.0f, 80.0f}, "daily/icon_tasks");
     buttons.positivity =
-        SpriteButton("PositivityButton", &canvas, Vec2{850.0f, -250.0f}, Vec2{120.0f, 120.0f}, "menu/button_round");
+        SpriteButton("PositivityButton", &canvas, Vec2{600.0f, 460.0f}, Vec2{110.0f, 110.0f}, "menu/button_round");
     Picture("Icon", &buttons.positivity->Object(), Vec2{0.0f, 3.0f}, Vec2{80.0f, 80.0f}, "positivity/icon");
     buttons.goals =
-        SpriteButton("AchievementsButton", &canvas, Vec2{-860.0f, -360.0f}, Vec2{120.0f, 120.0f}, "menu/button_round");
+        SpriteButton("AchievementsButton", &canvas, Vec2{730.0f, 460.0f}, Vec2{110.0f, 110.0f}, "menu/button_round");
     Picture("Icon", &buttons.goals->Object(), Vec2{0.0f, 3.0f}, Vec2{80.0f, 80.0f}, "achievements/icon");
     return buttons;
 }
