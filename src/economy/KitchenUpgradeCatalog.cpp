@@ -28,7 +28,7 @@ const std::vector<CatalogRow>& Rows() {
     static const std::vector<CatalogRow> rows = {
         Row<Restaurant1CrapeModification>(false, {"Crepe", 1, {100, 250, 0}, 1, 0, true}),
         Row<Restaurant1CoffeeModification>(false, {"Coffee", 1, {100, 250, 0}, 1, 0, true}),
-        Row<Restaurant1ChocolateModification>(false, {"Chocolate", 2, {120, 280, 0}, 1, 0, true}),
+        Row<Restaurant1ChocolateModification>(false, {"Chocolate", 1, {120, 280, 0}, 1, 0, true}),
         Row<Restaurant1WhiteCreamModification>(false, {"White Cream", 4, {150, 320, 0}, 1, 0, true}),
         Row<Restaurant1StrawberryModification>(false, {"Strawberry", 6, {180, 360, 0}, 1, 0, true}),
         Row<Restaurant1EggModification>(false, {"Blueberries", 8, {200, 400, 0}, 1, 0, true}),

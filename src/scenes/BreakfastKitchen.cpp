@@ -165,7 +165,7 @@ BreakfastKitchen BuildBreakfastKitchen(SceneObject& parent, UserController* cust
     kitchen.crapePlates.push_back(CrapePlate(counter, "Plate3", {-40.0f, -320.0f}, true));
     kitchen.crapePlates.push_back(CrapePlate(counter, "Plate4", {190.0f, -320.0f}, true));
 
-    kitchen.chocolate = ToppingSource<Restaurant1_Chocolate>(counter, "Chocolate", "breakfast/chocolate", {380.0f, -330.0f}, 2);
+    kitchen.chocolate = ToppingSource<Restaurant1_Chocolate>(counter, "Chocolate", "breakfast/chocolate", {380.0f, -330.0f}, 1);
     kitchen.strawberry =
         ToppingSource<Restuarant1_Strawberry>(counter, "Strawberry", "breakfast/strawberry", {510.0f, -330.0f}, 6);
     kitchen.whiteCream =

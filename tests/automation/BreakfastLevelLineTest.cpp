@@ -80,8 +80,9 @@ TEST_F(BreakfastLevelLineTest, FifteenLevelsThatBringTheirFeaturesGradually) {
             for (const CustomersData& customer : sub.customerDataList)
                 for (const ServeItem* dish : customer.serveItems) dishesSoFar.insert(dish->Name());
         }
-        // At most one new dish per level.
-        EXPECT_LE(dishesSoFar.size() - before, level.subLevels.front().levelNo == 1 ? 2u : 1u);
+        // At most one new dish per level; the first, guided, brings the crepe,
+        // the chocolate crepe and the coffee.
+        EXPECT_LE(dishesSoFar.size() - before, level.subLevels.front().levelNo == 1 ? 3u : 1u);
         newDishes = dishesSoFar.size();
     }
     EXPECT_EQ(newDishes, 6u);  // the whole menu is played

@@ -62,8 +62,17 @@ TEST(ShippedLevelsTest, BreakfastHouseLevelsIntroduceOneThingAtATime) {
         EXPECT_GE(sub.levelTime, 60.0f);
         EXPECT_LE(sub.levelTime, 90.0f);
         EXPECT_EQ(sub.sideTarget, 0);
-        EXPECT_EQ(DishesOf(sub), (std::set<std::string>{"crape", "drink"}));
+        const std::set<std::string> dishes = DishesOf(sub);
+        EXPECT_TRUE(dishes.contains("crape") && dishes.contains("drink"));
+        for (const std::string& dish : dishes) {
+            EXPECT_TRUE(dish == "crape" || dish == "drink" || dish == "crapeChocolate") << dish;
+        }
     }
+    // The guided first play teaches the chocolate crepe from the first order.
+    ASSERT_FALSE(levels->levels[0].subLevels.front().customerDataList.empty());
+    const CustomersData& firstOrder = levels->levels[0].subLevels.front().customerDataList.front();
+    ASSERT_EQ(firstOrder.serveItems.size(), 1u);
+    EXPECT_EQ(firstOrder.serveItems.front()->Name(), "crapeChocolate");
 
     bool chocolate = false;
     for (const SubLevels& sub : levels->levels[1].subLevels) {

@@ -84,7 +84,12 @@ TEST_F(BreakfastLevelScenario, StartedDirectlyItPlaysItsFirstLevelToTheEndDecisi
     world->RunFor(1.0f);
     EXPECT_EQ(Counter(), std::to_string(seconds - 1));
 
+    // A fresh install's first level is guided: the pause button lies under the
+    // guidance mask, and Back (which passes the mask) pauses.
     Tap("HUD/PauseButton");
+    world->RunFor(0.5f);
+    EXPECT_FALSE(Shown("PausePopUp"));
+    world->KeyDown(engine::Key::Escape);
     world->RunFor(2.0f);
     EXPECT_TRUE(Shown("PausePopUp"));
     EXPECT_EQ(world->TimeScale(), 0.0f);

@@ -284,10 +284,10 @@ TEST_F(LevelListMap, TheCrepePriceGoesThreeFourFiveThroughTheScreenAndAThirdUpgr
 TEST_F(LevelListMap, ALockedItemSaysAtWhichLevelItUnlocks) {
     OpenBreakfast();
     Tap("Canvas/LevelList/Panel/Tabs/IngredientsTab");
-    Tap("Canvas/LevelList/Panel/Items1/Content/Restaurant1ChocolateModification");
+    Tap("Canvas/LevelList/Panel/Items1/Content/Restaurant1WhiteCreamModification");
     EXPECT_TRUE(Shown("Canvas/LevelList/UpgradeDetails/Locked"));
     EXPECT_FALSE(Shown("Canvas/LevelList/UpgradeDetails/Unlocked"));
-    EXPECT_EQ(TextOf("Canvas/LevelList/UpgradeDetails/Locked/Text"), "Unlock at level. 2");
+    EXPECT_EQ(TextOf("Canvas/LevelList/UpgradeDetails/Locked/Text"), "Unlock at level. 4");
 }
 
 TEST_F(LevelListMap, ATrialUpgradeShowsTrailAndReadsZeroAfterTheNextMapStart) {

@@ -1,5 +1,6 @@
 // The level's popups played by the built game from scenario files, headless,
-// each in breakfast-house level 1-1 on a fresh install.
+// each in breakfast-house level 1-2 on a fresh install (a sub-level 2 is never
+// guided, so the pause button answers from the first second).
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -22,7 +23,7 @@ class LevelPopupScenario : public ::testing::TestWithParam<LevelScenario> {};
 TEST_P(LevelPopupScenario, PlaysThroughWithEveryCheckHolding) {
     binaryrun::TempFolder folder(std::string("level-") + GetParam().name);
     const auto run = binaryrun::Shell(Quote(SHORTORDER_BINARY) + " --headless --data-dir " + Quote(folder.File("data")) +
-                                      " --level 1-1 --script " + Quote(binaryrun::ScenarioFile(GetParam().file)));
+                                      " --level 1-2 --script " + Quote(binaryrun::ScenarioFile(GetParam().file)));
     EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 

@@ -212,7 +212,7 @@ TEST_F(OutcomeScenario, BoostersSwitchedOnBeforeTheLevelArePaidAtItsStartAndCook
     ASSERT_TRUE(GBC::user_Sara_FireProof_Booster_Active_Dy);
     EXPECT_EQ(GBC::AmountOfRepidCOok(), 1);  // not yet: the level takes it
 
-    Play(1, 1);
+    Play(1, 2);  // a sub-level 2 is never guided: the kitchen answers at once
     EXPECT_EQ(GBC::AmountOfRepidCOok(), 0);
     EXPECT_EQ(GBC::AmountOfFireProof(), 1);
     EXPECT_TRUE(Shown("Canvas/HUD/ActiveBoosters/Slot1"));

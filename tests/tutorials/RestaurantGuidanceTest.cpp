@@ -18,6 +18,7 @@
 #include "kitchen/CookingItem.h"
 #include "kitchen/Plate.h"
 #include "kitchen/Stove.h"
+#include "level/LevelLibrary.h"
 #include "level/UserController.h"
 #include "model/GamePlayState.h"
 #include "tutorials/GuidanceMachine.h"
@@ -70,12 +71,12 @@ protected:
         return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
     }
 
-    // Level 2: the chocolate crepe, then the coffee, then plain orders.
-    SubLevels level2 = BreakfastLevel(120.0f, 30, {{"crapeChocolate"}, {"drink"}, {"crape"}, {"crape"}, {"crape"}});
+    // Level 1, the first guided level: the chocolate crepe, then the coffee, then plain orders.
+    SubLevels level1 = BreakfastLevel(120.0f, 30, {{"crapeChocolate"}, {"drink"}, {"crape"}, {"crape"}, {"crape"}}, 0, 1);
 };
 
 TEST_F(GuidanceTest, ATapOutsideTheHoleDoesNothingAndTheHighlightFollowsEachStep) {
-    Start(level2);
+    Start(level1);
     ASSERT_TRUE(RunUntil([&] { return HoleOver(kSource); }, 15.0f)) << "the first order starts at the crepe source";
     EXPECT_TRUE(Guide()->isGuidnessLevel);
     EXPECT_EQ(PresentCustomers(), 1) << "the others wait while the dish is taught";
@@ -105,19 +106,19 @@ TEST_F(GuidanceTest, ATapOutsideTheHoleDoesNothingAndTheHighlightFollowsEachStep
     Tap(kChocolate);
     EXPECT_TRUE(HoleOver(kPlate));
     EXPECT_EQ(DevicePreferences::GetInt("Rest1ToastChocolateTut", 0), 1) << "the dish is done once its plate is shown";
-    EXPECT_EQ(LevelKey(2), 0) << "the chocolate crepe leaves the level guided";
+    EXPECT_EQ(LevelKey(1), 0) << "the chocolate crepe leaves the level guided";
 
     Tap(kPlate);
     EXPECT_FALSE(FirstPlate().isHeadItemIsKeepInPlate) << "served";
     ASSERT_TRUE(RunUntil([&] { return HoleOver(kCoffee); }, 20.0f)) << "the coffee order is shown next";
-    EXPECT_EQ(LevelKey(2), 1);
+    EXPECT_EQ(LevelKey(1), 1);
     EXPECT_FALSE(Guide()->isGuidnessLevel);
     EXPECT_EQ(DevicePreferences::GetInt("Rest1CoffeeTut", 0), 1);
 }
 
 TEST_F(GuidanceTest, AReplayIsNotGuided) {
-    GBM::Set_Int_PreferenceValue(GCC::TutorialPlayedKey(2, 1, "Hometown_Map"), 1);
-    Start(level2);
+    GBM::Set_Int_PreferenceValue(GCC::TutorialPlayedKey(1, 1, "Hometown_Map"), 1);
+    Start(level1);
     Run(8.0f);
     EXPECT_FALSE(Guide()->isGuidnessLevel);
     EXPECT_FALSE(HighlightShown());
@@ -129,7 +130,7 @@ TEST_F(GuidanceTest, AReplayIsNotGuided) {
 
 TEST_F(GuidanceTest, SubLevelTwoNeverGuidesAndKeepsTheKeys) {
     DevicePreferences::SetInt("Rest1ToastChocolateTutcrapyClicked", 1);
-    SubLevels second = level2;
+    SubLevels second = level1;
     second.subLevelNo = 2;
     Start(second);
     Run(8.0f);
@@ -139,21 +140,21 @@ TEST_F(GuidanceTest, SubLevelTwoNeverGuidesAndKeepsTheKeys) {
 }
 
 TEST_F(GuidanceTest, QuittingHalfWayStartsTheDishAgainFromItsFirstStep) {
-    Start(level2);
+    Start(level1);
     ASSERT_TRUE(RunUntil([&] { return HoleOver(kSource); }, 15.0f));
     Tap(kSource);
     ASSERT_TRUE(RunUntil([&] { return HoleOver(kToaster); }, 15.0f));
     EXPECT_TRUE(DevicePreferences::HasKey("Rest1ToastChocolateTutStoveClicked"));
     world.reset();
 
-    Start(level2);
+    Start(level1);
     Run(0.2f);
     EXPECT_FALSE(DevicePreferences::HasKey("Rest1ToastChocolateTutStoveClicked"));
     EXPECT_TRUE(RunUntil([&] { return HoleOver(kSource); }, 15.0f));
 }
 
 TEST_F(GuidanceTest, AFirstOrderTheGuidanceDoesNotTeachReleasesTheInput) {
-    Start(BreakfastLevel(120.0f, 30, {{"crape"}, {"drink"}, {"crape"}}));
+    Start(BreakfastLevel(120.0f, 30, {{"crape"}, {"drink"}, {"crape"}}, 0, 1));
     ASSERT_TRUE(RunUntil([&] { return Logged("is not a dish its guidance teaches"); }, 15.0f));
     EXPECT_FALSE(Guide()->isGuidnessLevel);
     EXPECT_FALSE(Guide()->TapsHeld());
@@ -161,11 +162,11 @@ TEST_F(GuidanceTest, AFirstOrderTheGuidanceDoesNotTeachReleasesTheInput) {
     Tap(kSource);
     EXPECT_FALSE(Toaster().isOvenIsEmpty);
     EXPECT_TRUE(RunUntil([&] { return PresentCustomers() > 1; }, 10.0f)) << "the other customers come";
-    EXPECT_EQ(LevelKey(2), 0) << "nothing was taught";
+    EXPECT_EQ(LevelKey(1), 0) << "nothing was taught";
 }
 
 TEST_F(GuidanceTest, AStepWhoseItemIsMissingIsSkippedWithOneLine) {
-    Start(level2);
+    Start(level1);
     ASSERT_TRUE(RunUntil([&] { return HoleOver(kSource); }, 15.0f));
     Guide()->tutorialObjects.resize(1);  // the toaster, index 1, is missing
     Tap(kSource);
@@ -245,12 +246,32 @@ TEST_F(SweetTutorialTest, WithoutTheButtonLevel13PlaysFreely) {
 
 TEST_F(GuidanceTest, TheBotFollowsTheHighlightAndWinsAGuidedLevel) {
     bot = std::make_unique<AutoplayBot>();
-    Start(BreakfastLevel(120.0f, 30, {{"crapeChocolate"}, {"drink"}, {"crape"}, {"crape", "drink"}}));
+    Start(BreakfastLevel(120.0f, 30, {{"crapeChocolate"}, {"drink"}, {"crape"}, {"crape", "drink"}}, 0, 1));
     const LevelOutcome outcome = RunToOutcome(200.0f);
     EXPECT_EQ(outcome.state, LevelOutcome::State::Won);
-    EXPECT_EQ(LevelKey(2), 1) << "the guidance was followed to its end";
+    EXPECT_EQ(LevelKey(1), 1) << "the guidance was followed to its end";
     ASSERT_FALSE(tapActions.empty());
     EXPECT_EQ(tapActions.front(), "follow the highlight");
+}
+
+// A fresh install's very first level (the shipped 1-1) is the first guided
+// one: the chocolate is on the counter, the highlight leads from the first
+// order, and the bot, following it as a new player would, wins the level and
+// closes its guidance.
+TEST_F(GuidanceTest, TheShippedFirstLevelLeadsANewPlayerFromItsFirstOrder) {
+    const SubLevels* first = LevelLibrary::Instance().Find("BreakFastRes", 1, 1);
+    ASSERT_NE(first, nullptr);
+    Start(*first);
+    ASSERT_TRUE(RunUntil([&] { return HoleOver(kSource); }, 15.0f)) << "the first order is led by the highlight";
+    EXPECT_TRUE(Guide()->isGuidnessLevel);
+    ASSERT_NE(Object(kChocolate), nullptr);
+    EXPECT_TRUE(Object(kChocolate)->ActiveInHierarchy()) << "the taught topping is in the kitchen on level 1";
+
+    bot = std::make_unique<AutoplayBot>();
+    const LevelOutcome outcome = RunToOutcome(first->levelTime + 30.0f);
+    EXPECT_EQ(outcome.state, LevelOutcome::State::Won);
+    EXPECT_EQ(LevelKey(1), 1) << "the guidance was followed to its end";
+    EXPECT_EQ(DevicePreferences::GetInt("Rest1CoffeeTut", 0), 1) << "the coffee closed the guided level";
 }
 
 }  // namespace
