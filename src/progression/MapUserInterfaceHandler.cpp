@@ -215,8 +215,16 @@ engine::Routine MapUserInterfaceHandler::PiggyFlight() {
 
 void MapUserInterfaceHandler::BuyPiggyBank() {
     MusicAndSoundsController::PlayIfAny(GCC::ButtonClickSound);
-    // The purchase service is not connected yet: say so rather than sell.
-    ShowToast("Purchases are coming soon");
+    if (!MapPiggyBank::Display().purchasable) {
+        ShowToast("Win more levels to fill your piggy bank");
+        return;
+    }
+    if (!purchasePiggyBank) {
+        ShowToast("Purchases are coming soon");
+        return;
+    }
+    piggyPurchaseStarted_ = true;
+    purchasePiggyBank();
 }
 
 // ---------------------------------------------------------------------------
@@ -288,7 +296,14 @@ int MapUserInterfaceHandler::PlayRewardFlight(RewardKind kind, engine::SceneObje
 
 void MapUserInterfaceHandler::OnPurchaseGranted() {
     const PurchaseGrant& grant = PurchaseGrantEvent::lastGrant;
-    if (grant.gems > 0) PlayRewardFlight(RewardKind::Gems, nullptr, grant.gems);
+    // The piggy bank's own purchase empties it: its gems fly out of it.
+    const bool piggyEmptied = piggyPurchaseStarted_ && MapPiggyBank::Gems() == 0;
+    if (piggyEmptied) {
+        piggyPurchaseStarted_ = false;
+        RefreshPiggyBank();
+        CloseDialogue(piggyBankPopUp.Get());
+    }
+    if (grant.gems > 0) PlayRewardFlight(RewardKind::Gems, piggyEmptied ? piggyBank.Get() : nullptr, grant.gems);
     int boosters = 0;
     for (int units : grant.boosters) boosters += units;
     if (boosters > 0) PlayRewardFlight(RewardKind::Boosters, nullptr, boosters);

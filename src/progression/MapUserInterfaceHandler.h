@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 
 #include <cstdint>
 #include <string>
@@ -158,8 +159,16 @@ public:
     // Adds 2 to 5 gems to the piggy bank and plays its flight: input is
     // blocked until the display is refreshed 1.3 s later.
     void AnimateCoinsAndGemsTowardTressureBox() override;
-    // The piggy bank's purchase button.
+    // The piggy bank's purchase button: above 60 gems it starts the piggy
+    // bank's purchase (purchasePiggyBank); at 60 or fewer it says the bank
+    // is not full yet. Once the purchase is granted (the bank emptied) the
+    // gems fly from the piggy bank to the gem counter, the bank's display is
+    // refreshed and its offer dialogue closes.
     void BuyPiggyBank();
+    // Starts the store's purchase of the piggy bank product (the store's buy
+    // component, wired by the scene builder); absent, the button says
+    // purchases are coming soon.
+    std::function<void()> purchasePiggyBank;
 
     // ---- free gems for a rewarded ad ----
     // The map's button: asks for a FreeGems ad (only when one is ready).
@@ -195,6 +204,7 @@ private:
 
     FreeGemsRequest freeGemsRequest_ = FreeGemsRequest::none;
     bool cameFromWonLevel_ = false;
+    bool piggyPurchaseStarted_ = false;
     int lastFreeGems_ = 0;
     engine::RoutineHandle gapRoutine_;
 };

@@ -58,6 +58,13 @@ engine::Button* WideButton(const std::string& name, SceneObject* parent, Vec2 po
 
 }  // namespace
 
+SceneObject* MapDialogue(const std::string& name, SceneObject* backdrop, MapUserInterfaceHandler& map,
+                         const std::string& title, const std::string& body) {
+    SceneObject* panel = Dialogue(name, backdrop, map, title, body);
+    map.mapOwnDialogues.emplace_back(panel);
+    return panel;
+}
+
 void BuildMapDialogues(SceneObject& canvas, MapUserInterfaceHandler& map) {
     SceneObject* backdrop = PopupBackdrop("MapBackdrop", canvas);
     map.keyDialogue = engine::Ref<SceneObject>(backdrop);

@@ -43,6 +43,13 @@ void BuildCelebration(engine::SceneObject& canvas, MapUserInterfaceHandler& map)
 // The counters' flights (coins, gems, keys, lives, boosters) and the reward
 // popup ("RewardPopUp", its collect button "RewardPopUp/CollectButton").
 void BuildMapRewards(engine::SceneObject& canvas, MapUserInterfaceHandler& map);
+// A hidden dialogue of the map on `backdrop` ("MapBackdrop"): the title on
+// its band, a line of text, a close button; counted among the map's own.
+engine::SceneObject* MapDialogue(const std::string& name, engine::SceneObject* backdrop, MapUserInterfaceHandler& map,
+                                 const std::string& title, const std::string& body);
+// The piggy bank's purchase through the store, with its failure dialogue
+// ("MapBackdrop/PurchaseFailed").
+void BuildPiggyPurchase(engine::SceneObject& canvas, MapUserInterfaceHandler& map);
 // The start-up popup queue: the daily bonus, the chef and no-ads offers
 // (no panels yet: skipped), the piggy bank offer and the level list.
 void AttachMapStartUpPopUps(engine::SceneObject& canvas, MapUserInterfaceHandler& map,

@@ -154,11 +154,12 @@ MapUserInterfaceHandler* MakeHandler(const std::string& mapName) {
 void Finish(SceneObject& canvas, MapUserInterfaceHandler& map, engine::Ref<DailyBonusManager> dailyBonus) {
     mapparts::BuildMapRewards(canvas, map);
     mapparts::BuildCelebration(canvas, map);
+    mapparts::BuildPiggyPurchase(canvas, map);
     map.toastHost = engine::Ref<SceneObject>(&canvas);
     map.UpdateTables();
     // The start-up popup queue (mapparts::AttachMapStartUpPopUps) is built
     // and tested but not attached yet: the map's tests and tours first have
-    // to play through its popups.
+    // to play through its popups (startuptest::StartUpPopUps).
     (void)dailyBonus;
 }
 

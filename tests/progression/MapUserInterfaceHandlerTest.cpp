@@ -20,6 +20,7 @@
 #include "progression/MapPiggyBank.h"
 #include "progression/MapUserInterfaceHandler.h"
 #include "progression/RestLevelsAndKitchenUtensilUpgradeController.h"
+#include "store/GamePurchaser.h"
 #include "scenarios/StartupWorld.h"
 #include "support/CaseName.h"
 
@@ -289,6 +290,42 @@ INSTANTIATE_TEST_SUITE_P(Gems, MapPiggyTest,
                          [](const ::testing::TestParamInfo<PiggyCase>& info) {
                              return std::to_string(info.param.gems) + "Gems";
                          });
+
+// The piggy bank's button buys it through the store's question: its gems
+// are added, the bank is emptied and its bar drawn empty; at 60 gems the
+// button only says the bank is not full yet.
+TEST_F(MapTest, ThePiggyBankIsBoughtThroughTheStoreAndEmptiedAndItsGemsAreAdded) {
+    GBM::Set_Int_PreferenceValue(GCC::GemsInPiggyBankCons, 75);
+    const int gems = GBM::HardCurrencyGems();
+    MapUserInterfaceHandler& map = Open();
+    Seconds(0.5f);  // the store comes up
+    ASSERT_TRUE(GamePurchaser::IsInitialized());
+    Tap("Canvas/PiggyBank/BuyButton");
+    Frames(2);
+    engine::SceneObject* buy = GamePurchaser::Instance->Object().Find("TestStore/Backdrop/Panel/BuyButton");
+    ASSERT_NE(buy, nullptr);
+    ASSERT_TRUE(buy->ActiveInHierarchy()) << "the store asks first";
+    EXPECT_EQ(MapPiggyBank::Gems(), 75) << "nothing is sold before the answer";
+    ASSERT_TRUE(world->TapObject(buy));
+    Seconds(1.5f);
+    EXPECT_EQ(GBM::HardCurrencyGems(), gems + 75);
+    EXPECT_EQ(MapPiggyBank::Gems(), 0);
+    EXPECT_NEAR(map.laodingBarPiggyBankPopUp->fillAmount, 0.0f, 1e-6);
+    EXPECT_FALSE(Shown("Canvas/PiggyBank/BuyButton"));
+}
+
+TEST_F(MapTest, APiggyBankOfSixtyGemsIsNotSold) {
+    GBM::Set_Int_PreferenceValue(GCC::GemsInPiggyBankCons, 60);
+    MapUserInterfaceHandler& map = Open();
+    Seconds(0.5f);
+    const int gems = GBM::HardCurrencyGems();
+    map.BuyPiggyBank();  // the piggy bank's own picture is a button too
+    Frames(2);
+    EXPECT_EQ(ToastText(), "Win more levels to fill your piggy bank");
+    EXPECT_FALSE(GamePurchaser::Instance->Object().Find("TestStore/Backdrop/Panel")->ActiveInHierarchy());
+    EXPECT_EQ(MapPiggyBank::Gems(), 60);
+    EXPECT_EQ(GBM::HardCurrencyGems(), gems);
+}
 
 TEST_F(MapTest, AFillingAddsTwoToFiveGemsNeverSix) {
     std::set<int> seen;

@@ -18,11 +18,85 @@
 #include "engine/platform/SilentAudio.h"
 #include "engine/ui/Text.h"
 #include "persistence/GameProgressSavor.h"
+#include "progression/MapUserInterfaceHandler.h"
+#include "progression/PopUpShowingManager.h"
+#include "progression/RestLevelsAndKitchenUtensilUpgradeController.h"
 #include "scenes/ShellScenes.h"
 #include "support/TempFolder.h"
 #include "world/GameTestWorld.h"
 
 namespace startuptest {
+
+// The town map's start-up popups played as a player meets them: the daily
+// bonus claimed and its reward collected, the piggy bank offer closed, and
+// the level list (always the last popup) closed by its close button once
+// its input blocker is off. Steps `world` one frame at a time and returns
+// false when the popups were not done within `limit` seconds; without a map
+// popup queue in the scene it returns true at once.
+struct StartUpPopUps {
+    static constexpr float kFrame = 1.0f / 60.0f;
+    static bool Shown(engine::Engine& world, const std::string& path) {
+        engine::SceneObject* object = world.Find(path);
+        return object && object->ActiveInHierarchy();
+    }
+    static bool Tap(engine::Engine& world, const std::string& path) {
+        engine::SceneObject* object = world.Find(path);
+        return object && object->ActiveInHierarchy() && world.TapObject(object);
+    }
+    static void Step(engine::Engine& world, float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0f + 0.5f); ++i) {
+            world.Step(kFrame);
+            if (auto* silent = engine::Audio::Silent()) silent->Advance(kFrame);
+        }
+    }
+    // A popup the queue opens blocks input for a moment (up to 3 s here).
+    static void WaitForInput(engine::Engine& world) {
+        for (int i = 0; i < 180 && Shown(world, "Canvas/StopClicker"); ++i) Step(world, kFrame);
+    }
+    static bool PlayThrough(engine::Engine& world, bool closeLevelList = true, float limit = 20.0f) {
+        PopUpShowingManager* queue = PopUpShowingManager::Instance;
+        if (!queue) return true;
+        engine::Ref<PopUpShowingManager> queueRef(queue);
+        const std::string daily = "Canvas/DailyBonusPopUp/Panel/Claim";
+        const std::string collect = "Canvas/RewardPopUp/CollectButton";
+        const std::string piggy = "Canvas/MapBackdrop/PiggyBankOffer/CloseButton";
+        bool settled = false;
+        for (float waited = 0.0f; waited < limit; waited += kFrame) {
+            Step(world, kFrame);
+            if (!queueRef) return true;  // the map is gone
+            if (Shown(world, daily)) {
+                Step(world, 0.6f);
+                WaitForInput(world);
+                Tap(world, daily);
+                Step(world, 0.5f);
+                Tap(world, collect);
+                continue;
+            }
+            if (Shown(world, piggy)) {
+                Step(world, 0.6f);
+                WaitForInput(world);
+                Tap(world, piggy);
+                continue;
+            }
+            // Every entry of the list has been handed out: the level list opens
+            // 0.6 s after the last one, and the blocker lifts 1 s after that.
+            const auto count = static_cast<int>(queueRef->aListOfPopUpToShow.size());
+            if (queueRef->dialogueIndexNoToOpen < count) continue;
+            auto* map = MapUserInterfaceHandler::instance;
+            auto* list = map ? map->levelList.Get() : nullptr;
+            const bool listOpen = list && list->IsOpen();
+            if (Shown(world, "Canvas/StopClicker") || (list && !listOpen && !settled)) {
+                if (list && !listOpen) settled = true;
+                Step(world, 0.7f);
+                continue;
+            }
+            if (listOpen && closeLevelList && !Tap(world, "Canvas/LevelList/Panel/CloseButton")) return false;
+            Step(world, 0.5f);
+            return true;
+        }
+        return false;
+    }
+};
 
 class StartupTest : public testsupport::GameTestWorld {
 protected:
@@ -98,6 +172,11 @@ protected:
         int n = 0;
         for (const auto& c : engine::Audio::Silent()->PlayedClips()) n += c == clip ? 1 : 0;
         return n;
+    }
+
+    // The map's start-up popups played through (StartUpPopUps), asserted done.
+    void CloseStartUpPopUps(bool closeLevelList = true) {
+        ASSERT_TRUE(StartUpPopUps::PlayThrough(*world, closeLevelList)) << "the map's start-up popups did not end";
     }
 
     // The map tutorial's play and booster sequences as a returning player
