@@ -285,7 +285,12 @@ std::vector<Candidate> Plan(const KitchenView& k) {
                 covered = covered || (assignment[p] == static_cast<int>(w) && Contains(contents[p], title));
             if (!covered) ++uncovered;
         }
-        const bool freeStove = k.stoveRules && k.stoveRules->StoveFor(*source) != nullptr;
+        // A source whose copies go straight onto a plate (no stove) is tapped
+        // only for an order no plate covers yet, and only when a plate takes it.
+        const bool straight = source->GoesStraightToPlate();
+        if (straight && uncovered > 0 && takingNow > 0)
+            out.push_back(Make(kStartHead, 0, kFeedStove, 0.0f, source->Owner(), "start " + title));
+        const bool freeStove = !straight && k.stoveRules && k.stoveRules->StoveFor(*source) != nullptr;
         if (freeStove) {
             const bool wanted = onStoves < uncovered;
             const bool spare = onStoves < takingNow;

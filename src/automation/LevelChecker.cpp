@@ -19,6 +19,7 @@
 
 #include "audio/SoundCatalog.h"
 #include "automation/FullyUpgradedKitchen.h"
+#include "economy/GameBusinessModel.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/DataFolder.h"
@@ -29,6 +30,7 @@
 #include "level/LevelLibrary.h"
 #include "model/GamePlayState.h"
 #include "model/RestLevels.h"
+#include "model/ServeItemCatalog.h"
 #include "persistence/GameProgressSavor.h"
 #include "scenes/PersistentManagers.h"
 #include "scenes/SceneCatalog.h"
@@ -55,7 +57,8 @@ const char* const kUpgradeScene = "LevelCheckerUpgrades";
 // The progress store reads its files at the end of its first frame; the level
 // scene's kitchen reads the upgrades when the level first runs, so they are
 // bought in a scene of their own, one frame before the level is loaded.
-std::string BuyEveryUpgrade(engine::Engine& world, int tableNo) {
+std::string OpenProgressStore(engine::Engine& world) {
+    if (GameProgressSavor::instance != nullptr) return "";
     world.RegisterScene(kUpgradeScene, [](engine::Scene&) {
         engine::HookBatch batch;
         BuildPersistentManagers();
@@ -63,7 +66,20 @@ std::string BuyEveryUpgrade(engine::Engine& world, int tableNo) {
     if (!world.LoadSceneNow(kUpgradeScene)) return "could not open the upgrade scene";
     world.Step(kFrame);
     if (GameProgressSavor::instance == nullptr) return "no progress store to upgrade the kitchen in";
+    return "";
+}
+
+std::string BuyEveryUpgrade(engine::Engine& world, int tableNo) {
+    if (std::string problem = OpenProgressStore(world); !problem.empty()) return problem;
     if (UpgradeKitchenFully(tableNo).empty()) return "table " + std::to_string(tableNo) + " has no upgrades to buy";
+    return "";
+}
+
+// The event table's kitchen grows with event progress: a player plays event
+// level N while the event's next level is N, so that is what it is set to.
+std::string ReachEventLevel(engine::Engine& world, int levelNo) {
+    if (std::string problem = OpenProgressStore(world); !problem.empty()) return problem;
+    GameBusinessModel::EventLevelNo(levelNo);
     return "";
 }
 
@@ -134,6 +150,10 @@ LevelChecker::Result LevelChecker::PlayOne(const SubLevels& level, const std::st
     RegisterGameScenes(*world);
     if (options.kitchen == Options::Kitchen::fullyUpgraded) {
         result.problem = BuyEveryUpgrade(*world, LevelLibrary::TableNoOfScene(sceneName));
+        if (!result.problem.empty()) return result;
+    }
+    if (LevelLibrary::TableNoOfScene(sceneName) == ServeItemCatalog::EventTableNo) {
+        result.problem = ReachEventLevel(*world, level.levelNo);
         if (!result.problem.empty()) return result;
     }
     if (!world->LoadSceneNow(sceneName)) {
@@ -411,7 +431,8 @@ int LevelChecker::Run(const std::string& sceneName, const std::string& levelFile
     }
     std::vector<Result> full;
     double fullWall = 0.0;
-    if (options.fullKitchenColumn) {
+    // The event table grows with event progress; it has no upgrades to buy.
+    if (options.fullKitchenColumn && tableNo != ServeItemCatalog::EventTableNo) {
         Options upgraded = options;
         upgraded.kitchen = Options::Kitchen::fullyUpgraded;
         begin = std::chrono::steady_clock::now();

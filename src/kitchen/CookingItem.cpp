@@ -15,6 +15,10 @@ void CookingItem::RefreshItemCondition() {
         Object().SetActive(false);
         return;
     }
+    DressAtLevel();
+}
+
+void CookingItem::DressAtLevel() {
     UpgradeSprites::Pick(unCookedItemUpgrades, advanceNumber, unCookedSprite, *this, "unCookedItemUpgrades");
     UpgradeSprites::Pick(cookedItemUpgrades, advanceNumber, cookedSprite, *this, "cookedItemUpgrades");
     UpgradeSprites::Pick(burnItemUpgrades, advanceNumber, burnSprite, *this, "burnItemUpgrades");

@@ -35,4 +35,11 @@ public:
 
     void OnTap() override;
     void RefreshItemCondition() override;
+    // True for a source whose copies go straight onto a plate without a
+    // stove (the Christmas table's cake); the bot feeds plates with it.
+    virtual bool GoesStraightToPlate() const { return false; }
+
+protected:
+    // Picks the four cooking looks and the source's own look at advanceNumber.
+    void DressAtLevel();
 };

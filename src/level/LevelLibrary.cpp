@@ -5,6 +5,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "level/LevelFileReader.h"
+#include "model/ServeItemCatalog.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ int LevelLibrary::TableNoOfScene(std::string_view sceneName) {
     if (sceneName == "BurgerShopRes") return 2;
     if (sceneName == "DonutShopRes") return 3;
     if (sceneName == "SeaFoodRes") return 4;
+    if (sceneName == "ChristmasTableRes") return ServeItemCatalog::EventTableNo;
     return 0;
 }
 

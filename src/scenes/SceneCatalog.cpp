@@ -4,6 +4,7 @@
 #include "scenes/BreakFastResScene.h"
 #include "scenes/GameShopScene.h"
 #include "scenes/BurgerShopResScene.h"
+#include "scenes/ChristmasTableResScene.h"
 #include "scenes/SeaFoodResScene.h"
 #include "scenes/DonutShopResScene.h"
 #include "scenes/EventMapScene.h"
@@ -19,4 +20,5 @@ void RegisterGameScenes(engine::Engine& world) {
     RegisterSeaFoodResScene(world);
     RegisterDonutShopResScene(world);
     RegisterEventMapScene(world);
+    RegisterChristmasTableResScene(world);
 }
