@@ -142,15 +142,21 @@ TEST_F(PurchaseKillTest, KilledBetweenGrantAndCompletionIsGrantedOnceAfterRestar
 
 TEST_F(PurchaseKillTest, KilledAtAnyMomentOfThePurchaseIsNeverLostNorDoubled) {
     // How long a whole purchase takes here, uninterrupted: the kills fall
-    // anywhere from its start to a little after its end.
-    const auto begin = std::chrono::steady_clock::now();
-    ASSERT_TRUE(BuyAndKill(root.File("whole"), std::chrono::microseconds(-2)));
-    const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begin);
+    // anywhere from its start to a little after its end. It is measured
+    // again every few runs, so a machine that gets busier (or idler) while
+    // the test runs still sees kills on both sides of the payment.
     std::mt19937 random(20270103);
-    std::uniform_int_distribution<long long> delay(0, whole.count() * 6 / 5);
+    std::uniform_int_distribution<long long> delay;
     int paidRuns = 0;
     const int runs = 200;
     for (int run = 0; run < runs; ++run) {
+        if (run % 20 == 0) {
+            const auto begin = std::chrono::steady_clock::now();
+            ASSERT_TRUE(BuyAndKill(root.File("whole-" + std::to_string(run)), std::chrono::microseconds(-2)));
+            const auto whole =
+                std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begin);
+            delay = std::uniform_int_distribution<long long>(0, whole.count() * 6 / 5);
+        }
         const std::string folder = root.File("any-" + std::to_string(run));
         const long long micros = delay(random);
         ASSERT_TRUE(BuyAndKill(folder, std::chrono::microseconds(micros)));
