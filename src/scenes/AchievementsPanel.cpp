@@ -113,20 +113,21 @@ engine::Ref<ProgressManager> BuildAchievementsPanel(SceneObject& canvas, engine:
 
 engine::Ref<PrizeChestBox> BuildPrizeChest(SceneObject& canvas, SceneObject& levelList,
                                            RestLevelsAndKitchenUtensilUpgradeController& list) {
-    SceneObject* root = Node("PrizeChest", &levelList, Vec2{-790.0f, 330.0f}, Vec2{220.0f, 240.0f});
+    // In the list's header, between the table's name and the close button:
+    // the chest, the table's keys and their bar.
+    SceneObject* root = Node("PrizeChest", &levelList, Vec2{-130.0f, 318.0f}, Vec2{230.0f, 100.0f});
     auto* chest = root->AddComponent<PrizeChestBox>();
     chest->gameBoosterSprite = {"boosters/no_burn", "boosters/combo_extender", "boosters/instant_cook",
                                 "boosters/double_coins", "boosters/auto_serve"};
-    chest->getBtnDiaInfomation = SpriteButton("Chest", root, Vec2{0.0f, 30.0f}, Vec2{170.0f, 150.0f}, "achievements/chest_closed");
-    SceneObject* opened = &Picture("Opened", root, Vec2{0.0f, 30.0f}, Vec2{170.0f, 150.0f}, "achievements/chest_open")->Object();
+    chest->getBtnDiaInfomation = SpriteButton("Chest", root, Vec2{-60.0f, 4.0f}, Vec2{100.0f, 88.0f}, "achievements/chest_closed");
+    SceneObject* opened = &Picture("Opened", root, Vec2{-60.0f, 4.0f}, Vec2{100.0f, 88.0f}, "achievements/chest_open")->Object();
     opened->SetActive(false);
     chest->claimedMark = opened;
-    Picture("Key", root, Vec2{-80.0f, -60.0f}, Vec2{44.0f, 44.0f}, "levellist/key");
-    chest->txtToShowAchivedTxt = Dark(PlainLabel("Keys", root, Vec2{-20.0f, -60.0f}, Vec2{70.0f, 44.0f}, "0", 34.0f, true));
-    chest->txtToShowTotalKeys = Dark(PlainLabel("Total", root, Vec2{50.0f, -60.0f}, Vec2{80.0f, 44.0f}, "/0", 34.0f, true));
-    chest->keyRewardProgressBar = Bar(Node("Bar", root, Vec2{0.0f, -100.0f}, Vec2{180.0f, 20.0f}), Vec2{0.0f, 0.0f}, Vec2{180.0f, 20.0f});
+    chest->txtToShowAchivedTxt = Dark(PlainLabel("Keys", root, Vec2{22.0f, 14.0f}, Vec2{60.0f, 44.0f}, "0", 34.0f, true));
+    chest->txtToShowTotalKeys = Dark(PlainLabel("Total", root, Vec2{82.0f, 14.0f}, Vec2{70.0f, 44.0f}, "/0", 34.0f, true));
+    chest->keyRewardProgressBar = Bar(Node("Bar", root, Vec2{52.0f, -24.0f}, Vec2{120.0f, 16.0f}), Vec2{0.0f, 0.0f}, Vec2{120.0f, 16.0f});
     engine::Button* collect =
-        SpriteButton("Collect", root, Vec2{0.0f, -105.0f}, Vec2{210.0f, 80.0f}, "popup/button_green", "Collect");
+        SpriteButton("Collect", root, Vec2{52.0f, -4.0f}, Vec2{150.0f, 64.0f}, "popup/button_green", "Collect");
     collect->Object().SetActive(false);
     chest->getRewardBtn = collect;
     chest->levelSelection = &levelList;
