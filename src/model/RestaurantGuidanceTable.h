@@ -30,6 +30,10 @@ struct GuidedDish {
     bool closesLevel = false;
     // The phrase shown with a highlight-only dish's highlight; none when empty.
     std::string highlightPhrase = {};
+    // Taught on any guided level until its completion key is set, instead of
+    // only on its own level (two seafood dishes); its keys are still wiped
+    // while its level is not done.
+    bool gatedByCompletionKey = false;
 
     bool HighlightOnly() const { return steps.empty(); }
 };
@@ -37,6 +41,9 @@ struct GuidedDish {
 struct RestaurantGuidanceTable {
     int tableNo = 0;
     std::vector<GuidedDish> dishes;
+    // Whether each advance fills the ring around the highlight (the seafood
+    // guidance has no ring animation).
+    bool animatesRing = true;
 
     // The dish of this table the level files call `dishName`, or null.
     const GuidedDish* Find(const std::string& dishName) const;

@@ -21,6 +21,7 @@
 #include "kitchen/restaurants/burger/Restaurant2_Sausage.h"
 #include "scenes/BurgerKitchen.h"
 #include "scenes/GuidanceOverlay.h"
+#include "scenes/GuidanceTargets.h"
 #include "scenes/RestaurantScene.h"
 #include "tutorials/Restaurant2Guidness.h"
 
@@ -28,27 +29,7 @@ namespace {
 
 const char* const kSceneName = "BurgerShopRes";
 
-engine::Image* ItemImage(const ClickItem* item) { return item ? item->thisItemImage.Get() : nullptr; }
-
-template <class T>
-engine::Image* FirstStove(const std::vector<T*>& stoves) {
-    return stoves.empty() ? nullptr : stoves.front()->ovenViewImage.Get();
-}
-
-template <class T>
-engine::Image* FirstItem(const std::vector<T*>& items) {
-    return items.empty() ? nullptr : ItemImage(items.front());
-}
-
-// A spot the guidance points at that has no picture of its own (a holder
-// where a glass or portion waits): an invisible image over it.
-engine::Image* Marker(engine::Component* holder) {
-    if (holder == nullptr) return nullptr;
-    if (auto* image = holder->Object().GetComponent<engine::Image>()) return image;
-    auto* image = holder->Object().AddComponent<engine::Image>();
-    image->color.a = 0.0f;
-    return image;
-}
+using namespace guidancetargets;
 
 // The guidance's tutorial objects, by the indices of the burger guidance.
 void BuildBurgerGuidance(engine::SceneObject& canvas, GamingInterfaceController& controller,
@@ -69,7 +50,7 @@ void BuildBurgerGuidance(engine::SceneObject& canvas, GamingInterfaceController&
             ItemImage(kitchen.ketchup),
             ItemImage(kitchen.cheese),
             ItemImage(kitchen.fryer),
-            kitchen.friesBaskets.empty() ? nullptr : Marker(kitchen.friesBaskets.front()),
+            FirstMarker(kitchen.friesBaskets),
         });
 }
 

@@ -113,14 +113,17 @@ void GuidanceMachine::DisplayGuindessTut() {
 void GuidanceMachine::RunTutToGuideUser(const ServeItem* serveItem) {
     if (serveItem) currentSelectedServeItem = serveItem;
     if (!isGuidnessLevel) return;
-    AnimateRing();
     const RestaurantGuidanceTable* table = Table();
+    if (table == nullptr || table->animatesRing) AnimateRing();
     // A level that teaches no dish is led by its cupcake or candy tutorial.
     if (table == nullptr || table->TaughtOn(activeLevelIndex_).empty()) return;
     const ServeItem* item = currentSelectedServeItem;
     if (item == nullptr) return;
     const GuidedDish* dish = item->TableNo() == table->tableNo ? table->Find(item->Name()) : nullptr;
-    if (dish == nullptr || dish->levelIndex != activeLevelIndex_) {
+    // A dish gated by its completion key is taught on any guided level until it is done.
+    const bool keyGated = dish != nullptr && dish->gatedByCompletionKey;
+    const bool keyGatedOpen = keyGated && !DevicePreferences::HasKey(dish->completionKey);
+    if (dish == nullptr || (dish->levelIndex != activeLevelIndex_ && !keyGatedOpen)) {
         // No step applies: holding the input now would hold it for the whole level.
         engine::Log::Write("RestaurantTutorials: level " + std::to_string(GamePlayState::aciveLevelNumber) +
                            " is guided, but its order of " + item->Name() +
@@ -128,7 +131,7 @@ void GuidanceMachine::RunTutToGuideUser(const ServeItem* serveItem) {
         CloseLevel(false);
         return;
     }
-    if (LevelDone(dish->levelIndex)) return;
+    if (keyGated ? !keyGatedOpen : LevelDone(dish->levelIndex)) return;
     DisplayGuindessTut();
     GuideDish(*dish);
 }
@@ -141,7 +144,7 @@ void GuidanceMachine::GuideDish(const GuidedDish& dish) {
             overlay->SetActive(false);
         }
         SetKey(dish.completionKey);
-        if (dish.closesLevel) CloseLevel(true);
+        if (dish.closesLevel) CloseLevel(true, dish.levelIndex);
         return;
     }
     for (size_t s = 0; s < dish.steps.size(); ++s) {
@@ -159,12 +162,13 @@ void GuidanceMachine::GuideDish(const GuidedDish& dish) {
         break;
     }
     SetKey(dish.completionKey);
-    if (dish.closesLevel) CloseLevel(true);
+    if (dish.closesLevel) CloseLevel(true, dish.levelIndex);
 }
 
-void GuidanceMachine::CloseLevel(bool done) {
-    if (done && activeLevelIndex_ >= 0 && static_cast<size_t>(activeLevelIndex_) < aListOfTutGameLevel.size())
-        MarkLevelDone(aListOfTutGameLevel[static_cast<size_t>(activeLevelIndex_)]);
+void GuidanceMachine::CloseLevel(bool done, int levelIndex) {
+    if (levelIndex < 0) levelIndex = activeLevelIndex_;
+    if (done && levelIndex >= 0 && static_cast<size_t>(levelIndex) < aListOfTutGameLevel.size())
+        MarkLevelDone(aListOfTutGameLevel[static_cast<size_t>(levelIndex)]);
     isGuidnessLevel = false;
     ToggleRaycastElements();
     if (done) {

@@ -106,9 +106,10 @@ private:
     void SetTapTarget(int index, bool on);
     bool LevelDone(int levelIndex) const;
     void MarkLevelDone(int levelNo);
-    // Ends the level's guidance: the level key when `done`, input free, the
-    // held customers let in.
-    void CloseLevel(bool done);
+    // Ends the level's guidance: the level key of guided level `levelIndex`
+    // (the one being played when -1) when `done`, input free, the held
+    // customers let in.
+    void CloseLevel(bool done, int levelIndex = -1);
     void GuideDish(const GuidedDish& dish);
 
     int activeLevelIndex_ = -1;

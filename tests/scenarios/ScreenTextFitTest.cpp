@@ -61,6 +61,8 @@ const Play kPlays[] = {
     {"cloud-missing", "", "text_fit_cloud_notice.scenario", "missing"},
     {"burger-guidance-bun", "--scene BurgerShopRes --level 1-1", "text_fit_burger_guidance.scenario"},
     {"burger-guidance-fries", "--scene BurgerShopRes --level 12-1", "text_fit_burger_guidance.scenario"},
+    {"donut-guidance-waffle-iron", "--scene DonutShopRes --level 6-1", "text_fit_burger_guidance.scenario"},
+    {"seafood-guidance-mixer", "--scene SeaFoodRes --level 7-1", "text_fit_burger_guidance.scenario"},
     {"seafood", "--scene SeaFoodRes --autoplay --level 8-1", nullptr},
     {"donut-shop", "--scene DonutShopRes --autoplay --level 8-1", nullptr},
 };

@@ -10,40 +10,15 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/PlatformServices.h"
 #include "model/RestaurantGuidanceTable.h"
+#include "tutorials/GuidanceRows.h"
 #include "tutorials/Restaurant1Guidness.h"
 #include "tutorials/Restaurant2Guidness.h"
 #include "world/GameTestWorld.h"
 
 namespace {
 
-struct DishRow {
-    std::string dishName;
-    int levelIndex;
-    std::vector<std::pair<std::string, int>> steps;
-    int highlightObject;
-    std::string completionKey;
-    bool closesLevel;
-};
-
-void ExpectRows(int tableNo, const std::vector<DishRow>& expected) {
-    const RestaurantGuidanceTable* table = GuidanceTableOf(tableNo);
-    ASSERT_NE(table, nullptr);
-    ASSERT_EQ(table->dishes.size(), expected.size());
-    for (const DishRow& row : expected) {
-        SCOPED_TRACE(row.dishName);
-        const GuidedDish* dish = table->Find(row.dishName);
-        ASSERT_NE(dish, nullptr);
-        EXPECT_EQ(dish->levelIndex, row.levelIndex);
-        EXPECT_EQ(dish->highlightObject, row.highlightObject);
-        EXPECT_EQ(dish->completionKey, row.completionKey);
-        EXPECT_EQ(dish->closesLevel, row.closesLevel);
-        ASSERT_EQ(dish->steps.size(), row.steps.size());
-        for (size_t i = 0; i < row.steps.size(); ++i) {
-            EXPECT_EQ(dish->steps[i].key, row.steps[i].first);
-            EXPECT_EQ(dish->steps[i].tutorialObject, row.steps[i].second);
-        }
-    }
-}
+using guidancerows::DishRow;
+using guidancerows::ExpectRows;
 
 TEST(GuidanceTableTest, BreakfastRowsAreTheKeysAndItemsOfEachStep) {
     const std::vector<DishRow> expected = {

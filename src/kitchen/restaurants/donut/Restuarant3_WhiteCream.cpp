@@ -1,5 +1,6 @@
 #include "kitchen/restaurants/donut/Restuarant3_WhiteCream.h"
 
+#include "kitchen/RestaurantTutorials.h"
 #include "kitchen/UpgradeSprites.h"
 
 void Restuarant3_WhiteCream::RefreshItemCondition() {
@@ -8,3 +9,8 @@ void Restuarant3_WhiteCream::RefreshItemCondition() {
 }
 
 void Restuarant3_WhiteCream::KeepItemOnPlate() { SendCopyToPlate(&Object()); }
+
+void Restuarant3_WhiteCream::OnTap() {
+    RestaurantTutorials::Advance();
+    KeepItemOnPlate();
+}
