@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "boosters/GameBoosterController.h"
 #include "economy/GameBusinessModel.h"
 #include "economy/GameConstentController.h"
 #include "engine/core/Engine.h"
@@ -57,12 +58,15 @@ void GuidanceMachine::Start() {
             const engine::SceneObject* button = b < CakeAndCandyBtnPosition.size() ? CakeAndCandyBtnPosition[b].Get() : nullptr;
             return button != nullptr && button->ActiveInHierarchy();
         };
-        // A tutorial that points at a button the player does not have yet
-        // would hold the customers back for the whole level.
+        // A tutorial that points at a button the player does not have yet,
+        // or at one with none left to use, would hold the customers back for
+        // the whole level; it waits for a play where the button can be used.
         const bool cake = level == GCC::levelToUnlockCake &&
-                          GBM::Get_Int_PreferenceValue(GCC::CupCakesTutorialPlayed, 0) == 0 && buttonShown(0);
+                          GBM::Get_Int_PreferenceValue(GCC::CupCakesTutorialPlayed, 0) == 0 && buttonShown(0) &&
+                          GameBoosterController::numberOfAvialableCakes() > 0;
         const bool candy = level == GCC::levelToUnlockCandiSweet &&
-                           GBM::Get_Int_PreferenceValue(GCC::CandiesTutorialPlayed, 0) == 0 && buttonShown(1);
+                           GBM::Get_Int_PreferenceValue(GCC::CandiesTutorialPlayed, 0) == 0 && buttonShown(1) &&
+                           GameBoosterController::AmountOfCandiesGolyAvilable() > 0;
         if (!teaches && !cake && !candy) break;
 
         activeLevelIndex_ = static_cast<int>(i);

@@ -244,6 +244,30 @@ TEST_F(SweetTutorialTest, WithoutTheButtonLevel13PlaysFreely) {
     EXPECT_EQ(GBM::Get_Int_PreferenceValue(GCC::CupCakesTutorialPlayed, 0), 0);
 }
 
+TEST_F(SweetTutorialTest, WithNoneLeftToUseLevels13And14PlayFreelyAndTheLessonWaits) {
+    // A player who used every cupcake (or candy) before its lesson: pointing
+    // at the button would hold the customers for the whole level.
+    struct Case {
+        int level;
+        const char* stockKey;
+        const char* playedKey;
+    };
+    const Case cases[] = {{13, GCC::TotalNoOfCupCakes.c_str(), GCC::CupCakesTutorialPlayed.c_str()},
+                          {14, GCC::TotalNoOfCandies.c_str(), GCC::CandiesTutorialPlayed.c_str()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        Reach(c.level);
+        GBM::Set_Int_PreferenceValue(c.stockKey, 0);
+        Start(c.level == 13 ? level13 : level14);
+        Run(8.0f);
+        EXPECT_FALSE(Guide()->isSweetCakeTut);
+        EXPECT_FALSE(Guide()->isSwwetCandyTut);
+        EXPECT_GT(PresentCustomers(), 1) << "the customers keep coming";
+        EXPECT_EQ(GBM::Get_Int_PreferenceValue(c.playedKey, 0), 0) << "the lesson waits for a later play";
+        world.reset();
+    }
+}
+
 TEST_F(GuidanceTest, TheBotFollowsTheHighlightAndWinsAGuidedLevel) {
     bot = std::make_unique<AutoplayBot>();
     Start(BreakfastLevel(120.0f, 30, {{"crapeChocolate"}, {"drink"}, {"crape"}, {"crape", "drink"}}, 0, 1));
