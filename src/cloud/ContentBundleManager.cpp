@@ -61,10 +61,18 @@ void ContentBundleManager::OnDestroyed() {
 
 bool ContentBundleManager::IsDownloaded(const std::string& name) { return DevicePreferences::GetInt(name, 0) == 1; }
 
+bool ContentBundleManager::IsInstalledWithGame(const std::string& name) {
+    return engine::Engine::HasCurrent() && engine::Engine::Current().HasScene(name);
+}
+
+bool ContentBundleManager::IsAvailable(const std::string& name) {
+    return IsInstalledWithGame(name) || IsDownloaded(name);
+}
+
 void ContentBundleManager::CheckAndDownloadContentScenes(const std::string& nameOfContent,
                                                          engine::Ref<engine::Image> progressI,
                                                          engine::Ref<engine::Text> progressTxt) {
-    if (IsDownloaded(nameOfContent)) return;
+    if (IsAvailable(nameOfContent)) return;
     contentName = nameOfContent;
     Start(nameOfContent, AssetsFolderName, true, progressI, progressTxt);
 }

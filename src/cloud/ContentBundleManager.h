@@ -53,7 +53,8 @@ public:
     ContentBundleManager(const ContentBundleManager& other);
     ~ContentBundleManager() override;
 
-    // A downloadable scene: fetched unless its flag is 1; sets
+    // A downloadable scene: fetched unless its flag is 1 or it is installed
+    // with the game (nothing is fetched then); sets
     // `isFileDownloading` while it runs; on success sets the flag and raises
     // eventMapDownloadEvent.
     void CheckAndDownloadContentScenes(const std::string& nameOfContent, engine::Ref<engine::Image> progressI,
@@ -64,6 +65,10 @@ public:
 
     // The flag of a content name.
     static bool IsDownloaded(const std::string& name);
+    // A scene that came with the game: the running game has it registered.
+    static bool IsInstalledWithGame(const std::string& name);
+    // A scene that can be opened now: installed with the game or downloaded.
+    static bool IsAvailable(const std::string& name);
 
     void OnCreated() override;
     void OnEnabled() override;

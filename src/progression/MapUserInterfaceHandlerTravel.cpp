@@ -3,6 +3,7 @@
 #include <string>
 
 #include "audio/MusicAndSoundsController.h"
+#include "cloud/ContentBundleManager.h"
 #include "economy/GameBusinessModel.h"
 #include "economy/GameConstentController.h"
 #include "engine/core/Engine.h"
@@ -120,7 +121,13 @@ void MapUserInterfaceHandler::GoBackToPreviousMap() {
 
 void MapUserInterfaceHandler::DisplayEventMaoScreen() {
     MusicAndSoundsController::PlayIfAny(GCC::ButtonClickSound);
-    if (!engine::Engine::HasCurrent() || !engine::Engine::Current().HasScene(GCC::CurrentActiveEventName)) {
+    // The event scene comes with the game, so the bundle bookkeeping starts no
+    // download for it. A scene the game lacks is asked for here, but a fetched
+    // scene cannot be opened yet, so the player is told it is coming soon.
+    const std::string& eventScene = GCC::CurrentActiveEventName;
+    if (ContentBundleManager* bundles = ContentBundleManager::contentBundleInstance)
+        bundles->CheckAndDownloadContentScenes(eventScene, {}, {});
+    if (!ContentBundleManager::IsInstalledWithGame(eventScene)) {
         ShowToast("The event map is coming soon");
         return;
     }

@@ -16,6 +16,7 @@
 #include "cloud/ContentFileName.h"
 #include "cloud/FolderContentSource.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DevicePreferences.h"
@@ -117,6 +118,22 @@ TEST_F(ContentBundleTest, ASceneDownloadShowsItsProgressRaisesTheEventOnceAndIsR
     EXPECT_FALSE(GameFlags::isFileDownloading);
     EXPECT_EQ(source->fetches.load(), 1);
     EXPECT_EQ(raised, 1);
+}
+
+TEST_F(ContentBundleTest, ASceneInstalledWithTheGameIsNeverFetched) {
+    Remote("Android/EventMap", std::string(400, 'x'));
+    world->RegisterScene("EventMap", [](engine::Scene&) {});
+    EXPECT_TRUE(ContentBundleManager::IsInstalledWithGame("EventMap"));
+    EXPECT_FALSE(ContentBundleManager::IsInstalledWithGame("SnowMap"));
+
+    manager->CheckAndDownloadContentScenes("EventMap", {}, {});
+    EXPECT_FALSE(GameFlags::isFileDownloading) << "no download starts for a scene the game has";
+    EXPECT_EQ(manager->contentName, "");
+    for (int i = 0; i < 5; ++i) world->Step(1.0f / 60.0f);
+    EXPECT_EQ(source->fetches.load(), 0);
+    EXPECT_FALSE(fs::exists(data + "/EventMap"));
+    EXPECT_FALSE(ContentBundleManager::IsDownloaded("EventMap")) << "installed is not downloaded";
+    EXPECT_TRUE(ContentBundleManager::IsAvailable("EventMap"));
 }
 
 TEST_F(ContentBundleTest, AFailedDownloadLeavesTheFlagUnsetAndTheNextRequestTriesAgain) {

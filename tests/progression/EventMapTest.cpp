@@ -3,10 +3,15 @@
 // completed panel; progress is set in the store before the map loads.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
 
 #include "boosters/BoosterFixture.h"
 #include "boosters/GameBoosterController.h"
+#include "cloud/ContentBundleManager.h"
+#include "cloud/FolderContentSource.h"
 #include "economy/GameBusinessModel.h"
 #include "economy/GameConstentController.h"
 #include "energy/GameLivesController.h"
@@ -15,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "level/LevelLibrary.h"
+#include "model/GameFlags.h"
 #include "progression/EventLevelLine.h"
 #include "progression/EventRewardManager.h"
 #include "progression/LevelAndItemUpgradeManagerOfEvent.h"
@@ -22,6 +28,7 @@
 #include "scenarios/StartupWorld.h"
 #include "scenes/EventMapScene.h"
 #include "support/CaseName.h"
+#include "support/TempFolder.h"
 
 namespace eventmaptest {
 namespace {
@@ -99,6 +106,25 @@ TEST_F(EventMapTest, TheFirstMapsEventButtonOpensTheEventMapAndBackReturnsToIt) 
     Tap("Canvas/BackButton");
     ASSERT_GT(RunUntilScene(GCC::mapOneName), 0.0f);
     EXPECT_FALSE(GCC::isEventMapPlayed);
+}
+
+TEST_F(EventMapTest, TheEventButtonGoesThroughTheContentBookkeepingAndDownloadsNothing) {
+    // A connected source that holds an event map: the one installed with the
+    // game is opened and nothing is fetched.
+    ASSERT_NE(ContentBundleManager::contentBundleInstance, nullptr);
+    TempFolder remote;
+    std::filesystem::create_directories(remote.Path() + "/Android");
+    std::ofstream(remote.Path() + "/Android/" + GCC::CurrentActiveEventName, std::ios::binary) << "remote map";
+    auto source = std::make_shared<FolderContentSource>(remote.Path());
+    ContentBundleManager::contentBundleInstance->source = source;
+    ASSERT_TRUE(world->LoadSceneNow(GCC::mapOneName));
+    Frames(2);
+    Tap("Canvas/EventMapButton");
+    EXPECT_FALSE(GameFlags::isFileDownloading);
+    ASSERT_GT(RunUntilScene(GCC::CurrentActiveEventName), 0.0f);
+    EXPECT_EQ(source->fetches.load(), 0);
+    EXPECT_FALSE(ContentBundleManager::IsDownloaded(GCC::CurrentActiveEventName));
+    ContentBundleManager::contentBundleInstance->source.reset();
 }
 
 // ---- the play button ----
