@@ -191,13 +191,15 @@ const std::vector<std::string> kFirstMapTables = {"BreakFastRes", "BurgerShopRes
 
 // The level list of table `tableNo` as the map opens it, its gift box
 // claimed when it is due; the list's offer becomes the level to play.
-void OpenList(LevelSelection& list, const RestLevels& levels, int tableNo, SoakReport& report) {
+LevelListView OpenList(LevelSelection& list, const RestLevels& levels, int tableNo, SoakReport& report) {
+    LevelListView view;
     for (int claim = 0; claim < 4; ++claim) {
-        const LevelListView view = list.VisualizeTableLevelsData(levels, tableNo);
-        if (!view.gift.claimButtonShown && !view.gift.claimNow) return;
-        if (list.ClaimLevelSelectionGiftBoxReward(levels).result != LevelSelection::GiftClaim::Result::paid) return;
+        view = list.VisualizeTableLevelsData(levels, tableNo);
+        if (!view.gift.claimButtonShown && !view.gift.claimNow) break;
+        if (list.ClaimLevelSelectionGiftBoxReward(levels).result != LevelSelection::GiftClaim::Result::paid) break;
         ++report.giftsClaimed;
     }
+    return view;
 }
 
 }  // namespace
@@ -235,7 +237,14 @@ SoakReport RunFirstMapSoak(engine::Engine& world, int maxLevels, std::ostream* p
         if (!WaitForLife(world, report)) break;
         const int tableNo = table + 1;
         const std::string& scene = kFirstMapTables[static_cast<size_t>(table)];
-        OpenList(list, *tables[static_cast<size_t>(table)], tableNo, report);
+        const LevelListView view = OpenList(list, *tables[static_cast<size_t>(table)], tableNo, report);
+        // The offered level needs more keys of this table: the player taps
+        // the level whose key is still to win instead.
+        if (list.highlightedLevel && GameBusinessModel::TableKey() < list.highlightedLevel->reqKey &&
+            view.keyLevel >= 0 && static_cast<size_t>(view.keyLevel) < view.buttons.size()) {
+            list.highlightedLevel = &tables[static_cast<size_t>(table)]->levels[static_cast<size_t>(view.keyLevel)];
+            list.highlightedSubLevel = view.buttons[static_cast<size_t>(view.keyLevel)].currentSubLevelActive;
+        }
         const SubLevels* level = list.highlightedSubLevel;
         if (level == nullptr) {
             report.failure = "the level list of " + scene + " offered no level";
