@@ -77,6 +77,9 @@ void RegisterAutomationOptions(CLI::App& app, GameAutomationOptions& o) {
         ->check(CLI::Range(1, 256));
     app.add_option("--soak", o.soak, "Play N breakfast-house levels in a row with the bot, end panels included, and check the purse")
         ->check(CLI::Range(1, 100000));
+    app.add_flag("--soak-map", o.soakMap,
+                 "Play the first map from a fresh install with the bot until all its keys are collected and the next "
+                 "town opens, checking the purse after every level");
     app.add_flag("--store-offline", o.store.offline, "The local test store cannot be reached (no network)");
     app.add_flag("--store-uninitialised", o.store.notInitialised, "The local test store never initialises");
     app.add_flag("--store-decline", o.store.declined, "The local test store declines every purchase");
@@ -114,10 +117,12 @@ std::optional<int> RunGameAutomation(const GameAutomationOptions& game, engine::
         check.dataRoot = options.dataDir;
         return LevelChecker::Run(game.checkLevels, game.levelFile, check, std::cout);
     }
-    if (game.soak > 0) {
+    if (game.soak > 0 || game.soakMap) {
         if (!options.dataDir.empty()) engine::DataFolder::Set(options.dataDir);
         if (options.seed) engine::Random::Seed(*options.seed);
-        const SoakReport report = RunSoak(world, game.soak, &std::cout);
+        // The map soak gives up after a thousand levels.
+        const SoakReport report =
+            game.soakMap ? RunFirstMapSoak(world, 1000, &std::cout) : RunSoak(world, game.soak, &std::cout);
         std::cout << report.Summary() << std::endl;
         return report.Ok() ? 0 : 1;
     }

@@ -29,6 +29,8 @@ struct CommandLineOptions;
 //   --check-jobs N         with --check-levels: sub-levels played at once
 //   --soak N               play N breakfast-house levels in a row from the
 //                          map, end panels included, checking the purse
+//   --soak-map             play the whole first map from a fresh install
+//                          until its keys are collected and the next town opens
 //   --store-offline, --store-uninitialised, --store-decline, --store-pending
 //                          how the local test store answers (TestStoreSettings)
 //   --cloud-dir DIR        a cloud folder for the progress copy (repeatable;
@@ -41,6 +43,7 @@ struct GameAutomationOptions {
     int checkJobs = 0;
     std::string player = "expert";
     int soak = 0;
+    bool soakMap = false;
     TestStoreSettings store;
     // --cloud-dir DIR (as often as wanted): the cloud folders on offer.
     std::vector<std::string> cloudDirs;

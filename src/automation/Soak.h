@@ -24,6 +24,9 @@ struct SoakReport {
     int minLives = 5;
     int maxLives = 0;
     int highestLevel = 0;
+    int keys = 0;          // keys of the first map at the end (first-map soak)
+    int giftsClaimed = 0;  // gift boxes of the level lists paid (first-map soak)
+    bool nextMapOpened = false;
     std::string failure;  // empty when every level went through and every check held
 
     bool Ok() const { return failure.empty(); }
@@ -33,3 +36,10 @@ struct SoakReport {
 // Plays `levels` levels in `world` (which has the game's scenes registered
 // and an empty data folder set).
 SoakReport RunSoak(engine::Engine& world, int levels, std::ostream* progress = nullptr);
+
+// The first map from a fresh install, the way a player goes through it: the
+// level the furthest open table's level list offers (its gift box claimed
+// when due), the same bot and end panels and waits for a life, until all the
+// map's keys are collected; then the map's next-map button is tapped and the
+// next town must open. Stops with a failure after `maxLevels` levels.
+SoakReport RunFirstMapSoak(engine::Engine& world, int maxLevels, std::ostream* progress = nullptr);

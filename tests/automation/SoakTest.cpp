@@ -5,6 +5,7 @@
 #include "automation/LevelPlayFixture.h"
 #include "automation/Soak.h"
 #include "economy/GameBusinessModel.h"
+#include "economy/GameConstentController.h"
 
 namespace automationtest {
 namespace {
@@ -28,6 +29,24 @@ TEST_F(SoakTest, LevelsInARowGoThroughTheEndPanelsAndKeepThePurseSound) {
     EXPECT_GT(report.highestLevel, 1);
     EXPECT_LT(GameBusinessModel::Lives(), 5);
     EXPECT_NE(progress.str().find("8: "), std::string::npos) << "one line per level";
+}
+
+TEST_F(SoakTest, TheFirstMapFromAFreshInstallReachesTheNextTown) {
+    world = std::make_unique<engine::Engine>();
+    RegisterGameScenes(*world);
+    std::ostringstream progress;
+    const SoakReport report = RunFirstMapSoak(*world, 1000, &progress);
+    ASSERT_TRUE(report.Ok()) << report.Summary() << "\n" << progress.str();
+    EXPECT_EQ(report.keys, 65);
+    // The keys are stored for the first map, which is no longer the live one.
+    GameConstentController::liveMapName = GameConstentController::mapOneName;
+    EXPECT_EQ(GameBusinessModel::TotalKeys(), 65);
+    EXPECT_TRUE(report.nextMapOpened);
+    EXPECT_TRUE(world->IsSceneLoaded("Italy_Map"));
+    EXPECT_GE(report.minCoins, 0);
+    EXPECT_GE(report.minGems, 0);
+    EXPECT_LE(report.maxLives, 5);
+    EXPECT_NE(progress.str().find("SeaFoodRes"), std::string::npos) << "the last table was played";
 }
 
 }  // namespace
