@@ -50,51 +50,12 @@ constexpr int kHotDogLevel = 7;
 constexpr int kKetchupLevel = 9;
 constexpr int kFriesLevel = 12;
 
-template <class Source>
-Source* AddOnSource(SceneObject* counter, const std::string& name, const std::string& stem, Vec2 position,
-                    int unlockLevel) {
-    SceneObject* object = Place(counter, name, position, {120.0f, 110.0f});
-    auto* source = object->AddComponent<Source>();
-    DressAddOnSource(*source, *object, stem, unlockLevel);
-    return source;
-}
-
-template <class Meat>
-Meat* MeatSource(SceneObject* counter, const std::string& name, const std::string& stem, Vec2 position,
-                 int unlockLevel) {
-    SceneObject* object = Place(counter, name, position, {130.0f, 110.0f});
-    auto* meat = object->AddComponent<Meat>();
-    meat->thisItemImage = Picture(object, stem + "_source_0", true);
-    meat->advanceSprite = Levels(stem + "_source");
-    meat->unCookedItemUpgrades = Levels(stem + "_raw");
-    meat->cookedItemUpgrades = Levels(stem + "_cooked");
-    meat->burnItemUpgrades = Levels(stem + "_burnt");
-    meat->itemOnPlateUpgrade = Levels(stem + "_plate");
-    meat->levelNumberToUnlockThisItem = unlockLevel;
-    return meat;
-}
-
-template <class Grill>
-Grill* GrillSlot(SceneObject* counter, const std::string& name, const std::string& stem, Vec2 position,
-                 int unlockNumber, int unlockLevel) {
-    SceneObject* object = Place(counter, name, position, {150.0f, 120.0f});
-    auto* grill = object->AddComponent<Grill>();
-    DressStove(*grill, *object, stem, unlockNumber, 20.0f);
-    grill->levelToUnlock = unlockLevel;
-    return grill;
-}
-
+// A plate of this kitchen: 170x100, its items 18 px above its middle.
 template <class PlateKind>
 PlateKind* PlateSlot(SceneObject* counter, const std::string& name, const std::string& stem, Vec2 position,
                      int unlockNumber, int unlockLevel) {
-    SceneObject* object = Place(counter, name, position, {170.0f, 100.0f});
-    auto* plate = object->AddComponent<PlateKind>();
-    plate->thisItemImage = Picture(object, stem + "_0", true);
-    plate->advanceSprite = Levels(stem);
-    plate->levelToUnlock = unlockNumber;
-    plate->levelNumberToUnlockThisItem = unlockLevel;
+    auto* plate = PlateAt<PlateKind>(counter, name, stem, position, {170.0f, 100.0f}, 18.0f, unlockNumber, unlockLevel);
     plate->isSeond2 = true;
-    plate->parentOfItem = Place(object, "Items", {0.0f, 18.0f}, {0.0f, 0.0f});
     return plate;
 }
 
@@ -194,39 +155,38 @@ BurgerKitchen BuildBurgerKitchen(SceneObject& parent, UserController* customers)
 
 
     // The burger line, in front.
-    kitchen.burgerBun = AddOnSource<Restaurant2_BurgerBun>(counter, "BurgerBun", "burger/bun", {-750.0f, kFrontRow}, 1);
+    kitchen.burgerBun = AddOnSourceAt<Restaurant2_BurgerBun>(counter, "BurgerBun", "burger/bun", {-750.0f, kFrontRow}, 1);
     kitchen.burgerBun->burgerPassMakh = Levels("burger/bun_top");
-    kitchen.patty = MeatSource<Restaurant2_BurgerPatty>(counter, "Patty", "burger/patty", {-610.0f, kFrontRow}, 1);
+    kitchen.patty = HeadItemSource<Restaurant2_BurgerPatty>(counter, "Patty", "burger/patty", {-610.0f, kFrontRow}, 1);
     const int pattyUnlock[] = {0, 0, 1};
     for (int i = 0; i < 3; ++i)
-        kitchen.pattyGrills.push_back(GrillSlot<Restaurant2_BurgerPattyStove>(
+        kitchen.pattyGrills.push_back(StoveAt<Restaurant2_BurgerPattyStove>(
             counter, "PattyGrill" + std::to_string(i + 1), "burger/grill", {-450.0f + 150.0f * i, kFrontRow},
-            pattyUnlock[i], 1));
+            {150.0f, 120.0f}, pattyUnlock[i], 1));
     const int burgerPlateUnlock[] = {0, 0, 2};
     for (int i = 0; i < 3; ++i)
         kitchen.burgerPlates.push_back(PlateSlot<Restaurant2_BurgerPlate>(
             counter, "BurgerPlate" + std::to_string(i + 1), "burger/plate", {30.0f + 175.0f * i, kFrontRow - 10.0f},
             burgerPlateUnlock[i], 1));
-    kitchen.cheese = AddOnSource<Restaurant2_Cheese>(counter, "Cheese", "burger/cheese", {545.0f, kFrontRow}, kCheeseLevel);
+    kitchen.cheese = AddOnSourceAt<Restaurant2_Cheese>(counter, "Cheese", "burger/cheese", {545.0f, kFrontRow}, kCheeseLevel);
     kitchen.lettuce =
-        AddOnSource<Restaurant2_GreenLeave>(counter, "Lettuce", "burger/lettuce", {545.0f, kBackRow}, kLettuceLevel);
+        AddOnSourceAt<Restaurant2_GreenLeave>(counter, "Lettuce", "burger/lettuce", {545.0f, kBackRow}, kLettuceLevel);
 
     // The hot-dog line, behind.
     kitchen.hotDogBun =
-        AddOnSource<Restaurant2_HotDog>(counter, "HotDogBun", "burger/hotdog_bun", {-750.0f, kBackRow}, kHotDogLevel);
+        AddOnSourceAt<Restaurant2_HotDog>(counter, "HotDogBun", "burger/hotdog_bun", {-750.0f, kBackRow}, kHotDogLevel);
     kitchen.hotDogBun->hotdogPassShakalUpgrade = Levels("burger/hotdog_bun_top");
     kitchen.sausage =
-        MeatSource<Restaurant2_Sausage>(counter, "Sausage", "burger/sausage", {-610.0f, kBackRow}, kHotDogLevel);
+        HeadItemSource<Restaurant2_Sausage>(counter, "Sausage", "burger/sausage", {-610.0f, kBackRow}, kHotDogLevel);
     for (int i = 0; i < 3; ++i)
-        kitchen.sausageGrills.push_back(GrillSlot<Restaurant2_HotDogStove>(
-            counter, "SausageGrill" + std::to_string(i + 1), "burger/sausage_grill", {-450.0f + 150.0f * i, kBackRow},
-            i, kHotDogLevel));
+        kitchen.sausageGrills.push_back(StoveAt<Restaurant2_HotDogStove>(
+            counter, "SausageGrill" + std::to_string(i + 1), "burger/sausage_grill", {-450.0f + 150.0f * i, kBackRow}, {150.0f, 120.0f}, i, kHotDogLevel));
     for (int i = 0; i < 3; ++i)
         kitchen.hotDogPlates.push_back(PlateSlot<Restaurant2_HotDogPlate>(
             counter, "HotDogPlate" + std::to_string(i + 1), "burger/hotdog_plate", {30.0f + 175.0f * i, kBackRow},
             i, kHotDogLevel));
     kitchen.ketchup =
-        AddOnSource<Restaurant2_KetchUp>(counter, "Ketchup", "burger/ketchup", {-880.0f, kBackRow + 20.0f}, kKetchupLevel);
+        AddOnSourceAt<Restaurant2_KetchUp>(counter, "Ketchup", "burger/ketchup", {-880.0f, kBackRow + 20.0f}, kKetchupLevel);
 
     FriesStation(counter, kitchen);
     JuiceStation(counter, kitchen);

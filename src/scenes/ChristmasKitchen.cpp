@@ -62,26 +62,11 @@ constexpr int kGingerBreadLevel = 11;
 constexpr int kGreenLeafLevel = 13;
 constexpr int kSnowManLevel = 14;
 
-template <class Cooker>
-Cooker* CookerSlot(SceneObject* counter, const std::string& name, const std::string& stem, Vec2 position,
-                   int unlockNumber, int unlockLevel) {
-    SceneObject* object = Place(counter, name, position, {130.0f, 120.0f});
-    auto* cooker = object->AddComponent<Cooker>();
-    DressStove(*cooker, *object, stem, unlockNumber, 20.0f);
-    cooker->levelToUnlock = unlockLevel;
-    return cooker;
-}
-
+// A plate of this kitchen: 140x100, its items 10 px above its middle.
 template <class PlateKind>
 PlateKind* PlateSlot(SceneObject* counter, const std::string& name, const std::string& stem, Vec2 position,
                      int unlockNumber, int unlockLevel) {
-    SceneObject* object = Place(counter, name, position, {140.0f, 100.0f});
-    auto* plate = object->AddComponent<PlateKind>();
-    plate->thisItemImage = Picture(object, stem + "_0", true);
-    plate->advanceSprite = Levels(stem);
-    plate->levelToUnlock = unlockNumber;
-    plate->levelNumberToUnlockThisItem = unlockLevel;
-    plate->parentOfItem = Place(object, "Items", {0.0f, 10.0f}, {0.0f, 0.0f});
+    auto* plate = PlateAt<PlateKind>(counter, name, stem, position, {140.0f, 100.0f}, 10.0f, unlockNumber, unlockLevel);
     return plate;
 }
 
@@ -178,8 +163,8 @@ ChristmasKitchen BuildChristmasKitchen(SceneObject& parent, UserController* cust
     // Behind: the fish line, then the soup line.
     kitchen.fish = HeadItemSource<EventTable_Fish>(counter, "Fish", "christmas/fish", {-760.0f, kBackRow}, 1);
     for (int i = 0; i < 2; ++i) {
-        auto* stove = CookerSlot<EventTable_FishStove>(counter, "FishStove" + std::to_string(i + 1), "christmas/fish_stove",
-                                                       {-625.0f + 135.0f * i, kBackRow}, i, 1);
+        auto* stove = StoveAt<EventTable_FishStove>(counter, "FishStove" + std::to_string(i + 1), "christmas/fish_stove",
+                                                       {-625.0f + 135.0f * i, kBackRow}, {130.0f, 120.0f}, i, 1);
         SceneObject* lock = Place(stove->Owner(), "Lock", {0.0f, 0.0f}, {60.0f, 70.0f});
         Picture(lock, "christmas/lock");
         stove->lockImg = lock;
@@ -193,8 +178,7 @@ ChristmasKitchen BuildChristmasKitchen(SceneObject& parent, UserController* cust
     Topping<EventTable_FishLemonSauce>(counter, kitchen, "LemonSauce", "christmas/lemon_sauce", {10.0f, kBackRow},
                                        kLemonSauceLevel);
     kitchen.soup = HeadItemSource<EventTable_Soup>(counter, "Soup", "christmas/soup", {130.0f, kBackRow}, kSoupLevel);
-    kitchen.soupPot = CookerSlot<EventTable_SoupStove>(counter, "SoupPot", "christmas/soup_pot", {265.0f, kBackRow}, 0,
-                                                       kSoupLevel);
+    kitchen.soupPot = StoveAt<EventTable_SoupStove>(counter, "SoupPot", "christmas/soup_pot", {265.0f, kBackRow}, {130.0f, 120.0f}, 0, kSoupLevel);
     for (int i = 0; i < 3; ++i)
         kitchen.soupPlates.push_back(PlateSlot<EventTable_SoupPlate>(counter, "SoupPlate" + std::to_string(i + 1),
                                                                       "christmas/soup_dish",

@@ -55,41 +55,12 @@ constexpr int kSprinklesLevel = 5;
 constexpr int kWaferLevel = 6;
 constexpr int kCoconutLevel = 7;
 
-template <class Source>
-Source* AddOnSource(SceneObject* counter, const std::string& name, const std::string& stem, Vec2 position,
-                    int unlockLevel) {
-    SceneObject* object = Place(counter, name, position, {120.0f, 110.0f});
-    auto* source = object->AddComponent<Source>();
-    DressAddOnSource(*source, *object, stem, unlockLevel);
-    return source;
-}
-
-template <class Dough>
-Dough* DoughSource(SceneObject* counter, const std::string& name, const std::string& stem, Vec2 position,
-                   int unlockLevel) {
-    SceneObject* object = Place(counter, name, position, {130.0f, 110.0f});
-    auto* dough = object->AddComponent<Dough>();
-    dough->thisItemImage = Picture(object, stem + "_source_0", true);
-    dough->advanceSprite = Levels(stem + "_source");
-    dough->unCookedItemUpgrades = Levels(stem + "_raw");
-    dough->cookedItemUpgrades = Levels(stem + "_cooked");
-    dough->burnItemUpgrades = Levels(stem + "_burnt");
-    dough->itemOnPlateUpgrade = Levels(stem + "_plate");
-    dough->levelNumberToUnlockThisItem = unlockLevel;
-    return dough;
-}
-
+// A plate of this kitchen: 160x100, its items 14 px above its middle.
 template <class PlateKind>
 PlateKind* PlateSlot(SceneObject* counter, const std::string& name, const std::string& stem, Vec2 position,
                      int unlockNumber, int unlockLevel) {
-    SceneObject* object = Place(counter, name, position, {160.0f, 100.0f});
-    auto* plate = object->AddComponent<PlateKind>();
-    plate->thisItemImage = Picture(object, stem + "_0", true);
-    plate->advanceSprite = Levels(stem);
-    plate->levelToUnlock = unlockNumber;
-    plate->levelNumberToUnlockThisItem = unlockLevel;
+    auto* plate = PlateAt<PlateKind>(counter, name, stem, position, {160.0f, 100.0f}, 14.0f, unlockNumber, unlockLevel);
     plate->isPlate1 = true;
-    plate->parentOfItem = Place(object, "Items", {0.0f, 14.0f}, {0.0f, 0.0f});
     return plate;
 }
 
@@ -212,7 +183,7 @@ DonutKitchen BuildDonutKitchen(SceneObject& parent, UserController* customers) {
     pictures.WafferPlates = "donut/wafer_spot";
 
     // The donut line, in front.
-    kitchen.donut = DoughSource<Restaurant3_Donut>(counter, "Donut", "donut/donut", {-750.0f, kFrontRow}, 1);
+    kitchen.donut = HeadItemSource<Restaurant3_Donut>(counter, "Donut", "donut/donut", {-750.0f, kFrontRow}, 1);
     const int fryerUnlock[] = {0, 0, 1};
     for (int i = 0; i < 3; ++i) {
         SceneObject* object = Place(counter, "Fryer" + std::to_string(i + 1), {-610.0f + 150.0f * i, kFrontRow},
@@ -226,27 +197,27 @@ DonutKitchen BuildDonutKitchen(SceneObject& parent, UserController* customers) {
         kitchen.donutPlates.push_back(PlateSlot<Restaurant3DonutPlate>(
             counter, "DonutPlate" + std::to_string(i + 1), "donut/ring_dish", {-150.0f + 165.0f * i, kFrontRow - 10.0f},
             donutPlateUnlock[i], 1));
-    kitchen.chocolate = AddOnSource<Restaurant3_Chocolate>(counter, "Chocolate", "donut/chocolate", {355.0f, kFrontRow},
+    kitchen.chocolate = AddOnSourceAt<Restaurant3_Chocolate>(counter, "Chocolate", "donut/chocolate", {355.0f, kFrontRow},
                                                            kChocolateLevel);
-    kitchen.strawberryCream = AddOnSource<Restaurant3_StraberryCream>(
+    kitchen.strawberryCream = AddOnSourceAt<Restaurant3_StraberryCream>(
         counter, "StrawberryCream", "donut/strawberry", {480.0f, kFrontRow}, kStrawberryLevel);
     kitchen.sprinkles =
-        AddOnSource<Restaurant3_Sprinkles>(counter, "Sprinkles", "donut/sprinkles", {605.0f, kFrontRow}, kSprinklesLevel);
+        AddOnSourceAt<Restaurant3_Sprinkles>(counter, "Sprinkles", "donut/sprinkles", {605.0f, kFrontRow}, kSprinklesLevel);
 
     // The pastry line, behind.
     kitchen.pastry =
-        DoughSource<Restaurant3_Pestries>(counter, "Pastry", "donut/pastry", {-750.0f, kBackRow}, kPastryLevel);
+        HeadItemSource<Restaurant3_Pestries>(counter, "Pastry", "donut/pastry", {-750.0f, kBackRow}, kPastryLevel);
     for (int i = 0; i < 3; ++i) kitchen.ovens.push_back(Oven(counter, i, kPastryLevel));
     for (int i = 0; i < 3; ++i)
         kitchen.pastryPlates.push_back(PlateSlot<Restaurant3PestriesPlate>(
             counter, "PastryPlate" + std::to_string(i + 1), "donut/pastry_dish", {-150.0f + 165.0f * i, kBackRow},
             i, kPastryLevel));
     kitchen.whiteCream =
-        AddOnSource<Restuarant3_WhiteCream>(counter, "WhiteCream", "donut/cream", {355.0f, kBackRow}, kPastryLevel);
+        AddOnSourceAt<Restuarant3_WhiteCream>(counter, "WhiteCream", "donut/cream", {355.0f, kBackRow}, kPastryLevel);
     kitchen.whiteCream->whiteCreamUpgrades = Levels("donut/cream_plate");
-    kitchen.jelly = AddOnSource<Restuarant3_Jelly>(counter, "Jelly", "donut/jelly", {480.0f, kBackRow}, kJellyLevel);
+    kitchen.jelly = AddOnSourceAt<Restuarant3_Jelly>(counter, "Jelly", "donut/jelly", {480.0f, kBackRow}, kJellyLevel);
     kitchen.coconut =
-        AddOnSource<Restaurant3_CoConut>(counter, "Coconut", "donut/coconut", {605.0f, kBackRow}, kCoconutLevel);
+        AddOnSourceAt<Restaurant3_CoConut>(counter, "Coconut", "donut/coconut", {605.0f, kBackRow}, kCoconutLevel);
 
     WaffleStation(counter, kitchen, kWaferLevel);
     MilkshakeStation(counter, kitchen);

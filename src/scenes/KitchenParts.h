@@ -62,6 +62,34 @@ Source* AddOnSourceAt(engine::SceneObject* counter, const std::string& name, con
     return source;
 }
 
+// A stove of class `Cooker` of `size` placed on `counter` (see DressStove),
+// in service from stove upgrade `unlockNumber` and level `unlockLevel`.
+template <class Cooker>
+Cooker* StoveAt(engine::SceneObject* counter, const std::string& name, const std::string& stem, engine::Vec2 position,
+                engine::Vec2 size, int unlockNumber, int unlockLevel) {
+    engine::SceneObject* object = Place(counter, name, position, size);
+    auto* cooker = object->AddComponent<Cooker>();
+    DressStove(*cooker, *object, stem, unlockNumber, 20.0f);
+    cooker->levelToUnlock = unlockLevel;
+    return cooker;
+}
+
+// A plate of class `PlateKind` of `size` placed on `counter`: its look
+// `stem`_0.._2 (a tap target), its items `itemsHeight` above its middle, in
+// service from plate upgrade `unlockNumber` and level `unlockLevel`.
+template <class PlateKind>
+PlateKind* PlateAt(engine::SceneObject* counter, const std::string& name, const std::string& stem,
+                   engine::Vec2 position, engine::Vec2 size, float itemsHeight, int unlockNumber, int unlockLevel) {
+    engine::SceneObject* object = Place(counter, name, position, size);
+    auto* plate = object->AddComponent<PlateKind>();
+    plate->thisItemImage = Picture(object, stem + "_0", true);
+    plate->advanceSprite = Levels(stem);
+    plate->levelToUnlock = unlockNumber;
+    plate->levelNumberToUnlockThisItem = unlockLevel;
+    plate->parentOfItem = Place(object, "Items", {0.0f, itemsHeight}, {0.0f, 0.0f});
+    return plate;
+}
+
 // Opens a kitchen under `parent`: its root "Kitchen", then its controllers
 // (made first, so that their singletons exist before any station hook runs),
 // each of the class the kitchen's field names, and the bin at `binPosition`.

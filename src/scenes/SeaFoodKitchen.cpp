@@ -53,27 +53,12 @@ constexpr int kVinegarLevel = 6;
 constexpr int kSaladLevel = 7;
 constexpr int kJugFrames = 4;
 
-template <class Cooker>
-Cooker* CookerSlot(SceneObject* counter, const std::string& name, const std::string& stem, Vec2 position,
-                   int unlockNumber, int unlockLevel) {
-    SceneObject* object = Place(counter, name, position, {150.0f, 120.0f});
-    auto* cooker = object->AddComponent<Cooker>();
-    DressStove(*cooker, *object, stem, unlockNumber, 20.0f);
-    cooker->levelToUnlock = unlockLevel;
-    return cooker;
-}
-
+// A plate of this kitchen: 170x100, its items 12 px above its middle.
 template <class PlateKind>
 PlateKind* PlateSlot(SceneObject* counter, const std::string& name, const std::string& stem, Vec2 position,
                      int unlockNumber, int unlockLevel) {
-    SceneObject* object = Place(counter, name, position, {170.0f, 100.0f});
-    auto* plate = object->AddComponent<PlateKind>();
-    plate->thisItemImage = Picture(object, stem + "_0", true);
-    plate->advanceSprite = Levels(stem);
-    plate->levelToUnlock = unlockNumber;
-    plate->levelNumberToUnlockThisItem = unlockLevel;
+    auto* plate = PlateAt<PlateKind>(counter, name, stem, position, {170.0f, 100.0f}, 12.0f, unlockNumber, unlockLevel);
     plate->isFirst1 = true;
-    plate->parentOfItem = Place(object, "Items", {0.0f, 12.0f}, {0.0f, 0.0f});
     return plate;
 }
 
@@ -174,9 +159,9 @@ SeaFoodKitchen BuildSeaFoodKitchen(SceneObject& parent, UserController* customer
     kitchen.fish = HeadItemSource<Restaurant4_Fish>(counter, "Fish", "seafood/fish", {-750.0f, kFrontRow}, 1);
     const int grillUnlock[] = {0, 0, 1};
     for (int i = 0; i < 3; ++i)
-        kitchen.fishGrills.push_back(CookerSlot<Restaurant4_FishStove>(
+        kitchen.fishGrills.push_back(StoveAt<Restaurant4_FishStove>(
             counter, "FishGrill" + std::to_string(i + 1), "seafood/fish_grill", {-590.0f + 150.0f * i, kFrontRow},
-            grillUnlock[i], 1));
+            {150.0f, 120.0f}, grillUnlock[i], 1));
     const int fishPlateUnlock[] = {0, 0, 2};
     for (int i = 0; i < 3; ++i)
         kitchen.fishPlates.push_back(PlateSlot<Restaurant4FishPlate>(
@@ -190,9 +175,8 @@ SeaFoodKitchen BuildSeaFoodKitchen(SceneObject& parent, UserController* customer
     kitchen.lobster =
         HeadItemSource<Restaurant4_Loobster>(counter, "Lobster", "seafood/lobster", {-750.0f, kBackRow}, kLobsterLevel);
     for (int i = 0; i < 3; ++i)
-        kitchen.lobsterPots.push_back(CookerSlot<Restaurant4_LoobsterStove>(
-            counter, "LobsterPot" + std::to_string(i + 1), "seafood/lobster_pot", {-590.0f + 150.0f * i, kBackRow}, i,
-            kLobsterLevel));
+        kitchen.lobsterPots.push_back(StoveAt<Restaurant4_LoobsterStove>(
+            counter, "LobsterPot" + std::to_string(i + 1), "seafood/lobster_pot", {-590.0f + 150.0f * i, kBackRow}, {150.0f, 120.0f}, i, kLobsterLevel));
     for (int i = 0; i < 3; ++i)
         kitchen.lobsterPlates.push_back(PlateSlot<Restaurant4LoobsterPlate>(
             counter, "LobsterPlate" + std::to_string(i + 1), "seafood/lobster_dish", {-110.0f + 175.0f * i, kBackRow},
