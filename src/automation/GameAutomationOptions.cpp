@@ -20,7 +20,9 @@
 #include "engine/platform/Random.h"
 #include "level/LevelLibrary.h"
 #include "model/GamePlayState.h"
+#include "model/ServeItemCatalog.h"
 #include "model/SubLevels.h"
+#include "scenes/CommandLineStart.h"
 
 namespace {
 
@@ -138,6 +140,11 @@ std::optional<int> RunGameAutomation(const GameAutomationOptions& game, engine::
             return 2;
         }
         GamePlayState::CurrentLevel = chosen;
+        // The event kitchen is set by the event's next level number, which
+        // is the level a player plays there: it is set once the first scene
+        // has read the progress.
+        if (LevelLibrary::TableNoOfScene(table) == ServeItemCatalog::EventTableNo)
+            CommandLineStart::eventLevelNo = levelNo;
     }
     if ((chosen || game.autoplay) && options.scene.empty()) options.scene = kBreakfastHouse;
     if (!game.autoplay) return std::nullopt;

@@ -97,6 +97,13 @@ void ContentBundleManager::Start(const std::string& name, const std::string& fol
         if (running_.empty()) downloadReqCalled = false;
         return;
     }
+    // The game as shipped connects no source: nothing starts, no worker,
+    // no busy flag, only the line that says why.
+    if (!source) {
+        Log::Write("Content " + name + " not downloaded: no content source is connected");
+        if (running_.empty()) downloadReqCalled = false;
+        return;
+    }
     auto download = std::make_shared<Download>();
     download->name = name;
     download->scene = scene;
@@ -105,7 +112,6 @@ void ContentBundleManager::Start(const std::string& name, const std::string& fol
     download->text = text;
     std::shared_ptr<ContentSource> from = source;
     download->result = std::async(std::launch::async, [from, folder, name, path, progress = download->progress] {
-        if (!from) return std::string("no content source is connected");
         std::string bytes;
         std::string failure = from->Fetch(folder, name, bytes, *progress);
         if (!failure.empty()) return failure;

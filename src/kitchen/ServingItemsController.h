@@ -35,8 +35,13 @@ public:
     virtual void GrantSpriteToOrderItems(engine::SceneObject* order, const ServeItem* serveItem,
                                          engine::SceneObject* parentObject);
     // One layer: a copy of `templateObject` under `head`, named after the
-    // sprite, centred, drawn on top of the layers before it, at native size.
+    // sprite, centred, drawn on top of the layers before it, at native size,
+    // the slot's layers shrunk together to fit it (FitLayersInSlot).
     virtual engine::SceneObject* InstantiateAndPositionAppropriateSprite(engine::SceneObject* templateObject,
                                                                         const std::string& sprite,
                                                                         engine::SceneObject* head);
+
+    // Space kept free on each side of an order picture inside its slot.
+    static constexpr float kOrderPictureMargin = 8.0f;
+    static void FitLayersInSlot(engine::SceneObject& slot);
 };

@@ -93,12 +93,18 @@ void GameProgressSavor::OnFirstRun() {
     StartRoutine(StartUp());
 }
 
-engine::Routine GameProgressSavor::StartUp() {
+void GameProgressSavor::ReadSaveFilesNow() {
+    if (loadDone_) return;
     store.BuildPaths(engine::DataFolder::Path());
-    co_await engine::EndOfFrame();
     LoadData();
     DaysCountPlayerPlayGame();
     store.PrepareSaving();
+}
+
+engine::Routine GameProgressSavor::StartUp() {
+    if (!loadDone_) store.BuildPaths(engine::DataFolder::Path());
+    co_await engine::EndOfFrame();
+    ReadSaveFilesNow();
     StartRoutine(PeriodicSave(true));
 }
 

@@ -73,6 +73,13 @@ public:
     // The same as SaveLocally: nothing is uploaded.
     void SaveDataLocalAndCloud();
     void LoadData();
+    // Reads the three files of the data folder now, once: for a run whose
+    // first scene is not the loading screen (a level or map started from the
+    // command line), so that scene starts on the stored progress and its
+    // first save is not refused. The end-of-frame load then does nothing
+    // more. Damaged files are handled as by the load: kept aside, never
+    // overwritten.
+    void ReadSaveFilesNow();
     // The files have been read (saving is allowed from then on).
     bool Loaded() const { return loadDone_; }
     // Takes the cloud copy handed over in GameFlags (when the

@@ -20,7 +20,7 @@ using namespace menuwidgets;
 void BuildLoadingScene(engine::Scene&) {
     engine::Engine& world = engine::Engine::Current();
     // The managers first, so they exist before any screen asks for them.
-    BuildPersistentManagers();
+    BuildPersistentManagers(ProgressRead::AtEndOfFirstFrame);
 
     SceneObject* canvas = Canvas();
     Picture("Background", canvas, Vec2{0.0f, 0.0f}, Vec2{1920.0f, 1080.0f}, "menu/loading_background");

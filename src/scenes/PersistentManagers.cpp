@@ -21,6 +21,7 @@
 #include "persistence/GameProgressSavor.h"
 #include "persistence/GetSaveOldProgress.h"
 #include "persistence/SaveProblemNotice.h"
+#include "scenes/CommandLineStart.h"
 #include "scenes/TestStorePanelBuilder.h"
 #include "store/GamePurchaser.h"
 #include "store/LocalTestStore.h"
@@ -73,14 +74,14 @@ void UseLocalTestStore(engine::SceneObject& purchases) {
 }
 }  // namespace
 
-void BuildPersistentManagers() {
+void BuildPersistentManagers(ProgressRead read) {
     engine::HookBatch batch;
     // The first scene of a run, whichever it is (the loading screen, or a
     // level started from the command line), speaks the player's language
     // from its first frame.
     if (GameProgressSavor::instance == nullptr) MainMenu::ApplySavedLanguage();
-    if (engine::SceneObject* store = Ensure<GameProgressSavor>(GameProgressSavor::instance, "GameProgressSavor"))
-        AddSaveProblemNotice(store);
+    engine::SceneObject* store = Ensure<GameProgressSavor>(GameProgressSavor::instance, "GameProgressSavor");
+    if (store) AddSaveProblemNotice(store);
     if (GetSaveOldProgress::Instance == nullptr) {
         auto* migration = engine::Engine::Current().CreateObject("GetSaveOldProgress")->AddComponent<GetSaveOldProgress>();
         // The old keys name levels by their place in each table's level list.
@@ -102,4 +103,7 @@ void BuildPersistentManagers() {
     if (!AnalyticsManager::Installed()) AnalyticsManager::Install();
     Ensure<CloudSync>(CloudSync::instance, "CloudSync");
     Ensure<ContentBundleManager>(ContentBundleManager::contentBundleInstance, "ContentBundleManager");
+    // Made last, so the managers have claimed their instances when it runs.
+    if (store && read == ProgressRead::AtOnce)
+        engine::Engine::Current().CreateObject("CommandLineStart")->AddComponent<CommandLineStart>();
 }

@@ -3,6 +3,7 @@
 // normal input path.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -17,6 +18,9 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "events/GameEventController.h"
+#include "cloud/ContentBundleManager.h"
+#include "engine/platform/DataFolder.h"
+#include "model/GameFlags.h"
 #include "progression/MapPiggyBank.h"
 #include "progression/MapUserInterfaceHandler.h"
 #include "progression/RestLevelsAndKitchenUtensilUpgradeController.h"
@@ -210,6 +214,46 @@ TEST_F(MapTest, TheShopAndEventMapButtonsSayTheyAreComingSoon) {
     EXPECT_EQ(ToastText(), "The event map is coming soon");
     EXPECT_FALSE(GCC::isEventMapPlayed);
 }
+
+// An event map the game does not have: the player is told, no download
+// starts (the game connects no content source), nothing is loaded and the
+// map answers the next tap as before. Flagged as downloaded earlier or not.
+struct MissingEventCase {
+    std::string name;
+    bool flaggedDownloaded;
+};
+
+class MapMissingEventTest : public MapTest, public ::testing::WithParamInterface<MissingEventCase> {};
+
+TEST_P(MapMissingEventTest, SaysSoFetchesNothingAndLeavesTheMapUsable) {
+    const std::string missing = "WinterEventMap";
+    GCC::CurrentActiveEventName = missing;
+    if (GetParam().flaggedDownloaded) engine::DevicePreferences::SetInt(missing, 1);
+    Open();
+    ASSERT_NE(ContentBundleManager::contentBundleInstance, nullptr);
+    Tap("Canvas/EventMapButton");
+    Frames(2);
+    EXPECT_EQ(ToastText(), "The event map is coming soon");
+    EXPECT_FALSE(GameFlags::isFileDownloading);
+    EXPECT_FALSE(ContentBundleManager::contentBundleInstance->downloadReqCalled) << "no download runs";
+    EXPECT_EQ(ContentBundleManager::IsDownloaded(missing), GetParam().flaggedDownloaded) << "the flag is untouched";
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(engine::DataFolder::Path()) / missing));
+    EXPECT_FALSE(GCC::isEventMapPlayed);
+
+    Seconds(1.0f);
+    EXPECT_TRUE(world->IsSceneLoaded(GCC::mapOneName)) << "the map stays";
+    EXPECT_FALSE(world->IsSceneLoaded("LoadingScene"));
+    Tap("Canvas/Town/Streets/Table1");
+    Seconds(0.6f);
+    EXPECT_TRUE(Shown("Canvas/LevelList")) << "the map still answers";
+}
+
+INSTANTIATE_TEST_SUITE_P(Flags, MapMissingEventTest,
+                         ::testing::Values(MissingEventCase{"never downloaded", false},
+                                           MissingEventCase{"flagged downloaded on an earlier run", true}),
+                         [](const ::testing::TestParamInfo<MissingEventCase>& info) {
+                             return testsupport::CaseName(info.param.name);
+                         });
 
 // ---- map completion ----
 

@@ -38,6 +38,7 @@
 #include "level/UserTutorialLink.h"
 #include "persistence/GameProgressSavor.h"
 #include "progression/PopUpShowingManager.h"
+#include "scenes/CommandLineStart.h"
 #include "persistence/GetSaveOldProgress.h"
 #include "progression/MapUserInterfaceHandler.h"
 #include "events/PurchaseGrantEvent.h"
@@ -69,6 +70,7 @@ inline void ResetGameWorld() {
     EngineAnalyticsManager::ResetForTests();
     CloudFolderChoice::ResetForTests();
     GameProgressSavor::onSaved = nullptr;
+    CommandLineStart::ResetForTests();
     PlayFab_MainMenuUI::facebookDataLoadCalled.Clear();
     PlayFab_MainMenuUI::callWarningDialogue.Clear();
 }
