@@ -280,10 +280,6 @@ engine::Routine GamingInterfaceController::StageTimerRoutine() {
     timeUp = false;
     for (;;) {
         co_await engine::Wait(1.0f);
-        // The clock holds while the restaurant's guidance teaches a dish:
-        // the player learns without losing time, as the taught customer's
-        // patience holds and the other customers wait outside.
-        if (RestaurantTutorials::IsGuidnessLevel()) continue;
         --stageCounterIndication;
         if (stageCounterIndication <= 3) SetActive(gameOdredoButton, false);
         RefreshCounterDisplay();

@@ -92,7 +92,7 @@ TEST(CommandLineStartTest, ADamagedSaveIsKeptAsideNotOverwrittenByALevelStartedW
 
     const binaryrun::Run run =
         Shell(Binary() + " --headless --level 1-1 --seconds 2 --data-dir " + Quote(data.string()));
-    EXPECT_NE(run.exitCode, 134) << "no crash: " << run.output;
+    EXPECT_EQ(run.exitCode, 0) << "the level plays and saves once the damaged file is aside: " << run.output;
     bool kept = false;
     for (const auto& entry : fs::directory_iterator(data))
         if (entry.is_regular_file() && ReadBytes(entry.path()) == damaged) kept = true;

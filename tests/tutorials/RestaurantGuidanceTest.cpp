@@ -117,31 +117,6 @@ TEST_F(GuidanceTest, ATapOutsideTheHoleDoesNothingAndTheHighlightFollowsEachStep
     EXPECT_EQ(DevicePreferences::GetInt("Rest1CoffeeTut", 0), 1);
 }
 
-// A new player learns the first dish without the level clock eating the
-// level: it holds while the guidance runs and counts again once it closes.
-TEST_F(GuidanceTest, TheLevelClockHoldsWhileTheDishIsTaughtAndRunsOnceTheGuidanceCloses) {
-    Start(level1);
-    const GamingInterfaceController& level = *GamingInterfaceController::instance;
-    const int full = level.stageCounterIndication;
-    ASSERT_EQ(full, 120);
-    ASSERT_TRUE(RunUntil([&] { return HoleOver(kSource); }, 15.0f));
-    Run(25.0f);  // a player who looks around before the first tap
-    EXPECT_EQ(level.stageCounterIndication, full) << "the clock held while the first step was shown";
-
-    Tap(kSource);
-    ASSERT_TRUE(RunUntil([&] { return HoleOver(kToaster); }, 15.0f));
-    Tap(kToaster);
-    Tap(kChocolate);
-    Tap(kPlate);
-    EXPECT_EQ(level.stageCounterIndication, full) << "the clock held through the whole dish";
-    ASSERT_TRUE(RunUntil([&] { return !Guide()->isGuidnessLevel; }, 20.0f)) << "the coffee order closes the guidance";
-    const int atClose = level.stageCounterIndication;
-    EXPECT_GE(atClose, full - 1);
-    Run(10.0f);
-    EXPECT_LE(level.stageCounterIndication, atClose - 9) << "once the guidance is over the clock counts again";
-    EXPECT_GE(level.stageCounterIndication, atClose - 11);
-}
-
 TEST_F(GuidanceTest, AReplayIsNotGuided) {
     GBM::Set_Int_PreferenceValue(GCC::TutorialPlayedKey(1, 1, "Hometown_Map"), 1);
     Start(level1);
