@@ -154,10 +154,11 @@ void DailyBonusManager::DoGetDailyBonus() {
     const int day = DailyRewardsDay();
     if (IsRewardClaimed(day)) return;
     if (!GrantDailyBonusReward(day)) return;
+    daily::GrantMadeMarkNext();
     // The grant and its mark reach the disk in the same save.
     GBM::Set_Int_PreferenceValue(ClaimKey(day), 1);
     clock_.Persist();
-    daily::SaveProgressNow();
+    daily::SaveGrantNow();
     if (auto* button = claimButton.Get()) {
         button->interactable = false;
         button->Object().SetActive(false);

@@ -293,19 +293,29 @@ void DaytoDayTasksCoordinator::RedeemRewards(int taskIndex) {
         return;
     }
     if (IsClaimed(type)) return;
-    GBM::Set_Int_PreferenceValue(ClaimedKey(type), 1);
     GBM::HardCurrencyGems(kClaimGems);
-    daily::SaveProgressNow();
+    daily::GrantMadeMarkNext();
+    GBM::Set_Int_PreferenceValue(ClaimedKey(type), 1);
+    daily::SaveGrantNow();
     GameEventController::InvokeUpdateGameEconomyUIState();
     RefreshCards();
+    // The gems leave the card's reward icon while the panel closes.
+    engine::SceneObject* from = card->Object().Find("Reward");
+    const float flight = FlyReward(RewardKind::Gems, kClaimGems, "", from ? from : &card->Object());
     ClosePanel();
-    StartRoutine(AfterClaim());
+    StartRoutine(ReopenAfter(flight));
 }
 
-engine::Routine DaytoDayTasksCoordinator::AfterClaim() {
-    co_await engine::WaitRealtime(kRewardDelaySeconds);
+float DaytoDayTasksCoordinator::FlyReward(RewardKind kind, int amount, const std::string& sprite,
+                                          engine::SceneObject* from) {
+    return flyReward ? flyReward(kind, amount, sprite, from) : 0.0f;
+}
+
+engine::Routine DaytoDayTasksCoordinator::ReopenAfter(float seconds) {
+    // The panel comes back once the icons have landed (or after the delay
+    // when none fly).
+    co_await engine::WaitRealtime(std::max(kRewardDelaySeconds, seconds));
     RefreshCards();
-    // No reward flight yet: the panel comes back once the delay is over.
     DisplayDialyAgenda();
 }
 
@@ -319,6 +329,7 @@ void DaytoDayTasksCoordinator::ReloadAgendaFromButtons(int taskIndex) {
     }
     if (GBM::HardCurrencyGems() < kReplaceGems) return;
     GBM::HardCurrencyGems(-kReplaceGems);
+    daily::GrantMadeMarkNext();
     GameEventController::InvokeUpdateGameEconomyUIState();
     ReplaceTask();
 }
@@ -342,7 +353,7 @@ void DaytoDayTasksCoordinator::ReplaceTask() {
     GBM::Set_Int_PreferenceValue(GCC::DailyAgendaKey(entry->agendaType), 0);
     engine::DevicePreferences::SetInt(TaskTypeName(entry->agendaType), 1);
     StoreAssigned();
-    daily::SaveProgressNow();
+    daily::SaveGrantNow();
     RefreshCards();
 }
 
@@ -363,22 +374,22 @@ void DaytoDayTasksCoordinator::RedeemGiftBonus() {
     // The whole gift is given and saved with its mark at once; only its
     // showing waits for the panel to close.
     lastGiftWasCandy = engine::Random::Value() < 0.5f;
-    GBM::Set_Int_PreferenceValue(DailyGiftRedeemedKey, 1);
     GBM::SoftCurrencyCoins(kGiftCoins);
     GBM::HardCurrencyGems(kGiftGems);
     if (lastGiftWasCandy)
         GameBoosterController::AmountOfCandiesGolyAvilable(kGiftCandies);
     else
         GameBoosterController::numberOfAvialableCakes(kGiftCupcakes);
-    daily::SaveProgressNow();
+    daily::GrantMadeMarkNext();
+    GBM::Set_Int_PreferenceValue(DailyGiftRedeemedKey, 1);
+    daily::SaveGrantNow();
     GameEventController::InvokeUpdateGameEconomyUIState();
+    engine::SceneObject* from = giftAraButton ? &giftAraButton->Object() : &Object();
+    float flight = FlyReward(RewardKind::Coins, kGiftCoins, "", from);
+    flight = std::max(flight, FlyReward(RewardKind::Gems, kGiftGems, "", from));
+    flight = std::max(flight, lastGiftWasCandy ? FlyReward(RewardKind::Boosters, kGiftCandies, candiesSp, from)
+                                               : FlyReward(RewardKind::Boosters, kGiftCupcakes, cupCakeSP, from));
     if (auto* gift = giftAraButton.Get()) gift->Object().SetActive(false);
     ClosePanel();
-    StartRoutine(AfterGift());
-}
-
-engine::Routine DaytoDayTasksCoordinator::AfterGift() {
-    co_await engine::WaitRealtime(kRewardDelaySeconds);
-    RefreshCards();
-    DisplayDialyAgenda();
+    StartRoutine(ReopenAfter(flight));
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/core/Routine.h"
 #include "engine/platform/DateTime.h"
 #include "engine/platform/MonotonicClock.h"
+#include "feedback/RewardFlights.h"
 
 namespace engine {
 class Button;
@@ -72,6 +74,14 @@ public:
     engine::Ref<engine::SceneObject> getBonusButton;
     engine::Ref<engine::Text> timetickerText;
     engine::Ref<engine::SceneObject> warningIndicato;
+    // The gift's candy and cupcakes as they fly.
+    std::string candiesSp = "hud/button_candy";
+    std::string cupCakeSP = "hud/button_cupcake";
+    // Flies a reward just given from `from` to the screen's counters (with a
+    // sprite: icons of it, no number ticking) and returns how long the icons
+    // take to land, 0 when none fly. Wired by the panel builder; the panel
+    // comes back once they have landed.
+    std::function<float(RewardKind kind, int amount, const std::string& sprite, engine::SceneObject* from)> flyReward;
     int taskCompleted = 0;
     bool stopTimer = true;
     int refreshTaskIndex = 0;
@@ -112,8 +122,8 @@ private:
     engine::Routine StartUp();
     engine::Routine Countdown();
     engine::Routine GiftPulse();
-    engine::Routine AfterClaim();
-    engine::Routine AfterGift();
+    engine::Routine ReopenAfter(float seconds);
+    float FlyReward(RewardKind kind, int amount, const std::string& sprite, engine::SceneObject* from);
     void NewDay(const engine::DateTime& now);
     bool RestoreDay();
     void StoreAssigned();

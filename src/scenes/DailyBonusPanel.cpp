@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "scenes/DailyRewardFlights.h"
 #include "scenes/MenuWidgets.h"
 #include "ui/PhraseText.h"
 
@@ -25,6 +26,20 @@ constexpr float kCardWidth = 180.0f;
 constexpr float kCardGap = 16.0f;
 
 }  // namespace
+
+float FlyDailyBonusDay(SceneObject* canvas, int day, SceneObject* from) {
+    if (day < 0 || day >= static_cast<int>(kDailyBonusRewards.size())) return 0.0f;
+    const DailyBonusReward& reward = kDailyBonusRewards[static_cast<size_t>(day)];
+    switch (reward.kind) {
+        case DailyBonusReward::Kind::Coins: return dailyflights::Fly(canvas, RewardKind::Coins, reward.amount, "", from);
+        case DailyBonusReward::Kind::Gems: return dailyflights::Fly(canvas, RewardKind::Gems, reward.amount, "", from);
+        case DailyBonusReward::Kind::UnlimitedEnergyMinutes:
+            return dailyflights::Fly(canvas, RewardKind::Lives, 0, reward.sprite, from);
+        case DailyBonusReward::Kind::SecondChance:
+            return dailyflights::Fly(canvas, RewardKind::Boosters, reward.amount, reward.sprite, from);
+    }
+    return 0.0f;
+}
 
 engine::Ref<DailyBonusManager> BuildDailyBonusPanel(SceneObject& canvas, engine::Button* mapButton) {
     SceneObject* managerObject = engine::Engine::Current().CreateObject("DailyBonusManager", &canvas);
@@ -74,6 +89,12 @@ engine::Ref<DailyBonusManager> BuildDailyBonusPanel(SceneObject& canvas, engine:
     close->Object().SetActive(false);
     manager->closeButton = close;
 
+    // The day's reward flies from the claim button to the map's counters
+    // (a start-up popup queue, when one is attached, shows it in its reward
+    // popup instead).
+    manager->onClaimed = [canvasRef = engine::Ref<SceneObject>(&canvas), from = engine::Ref<SceneObject>(&claim->Object())](int day) {
+        FlyDailyBonusDay(canvasRef.Get(), day, from.Get());
+    };
     popUp->AddComponent<DailyRewardD>()->dailyBonusManager = manager;
     manager->rewardPenel = popUp;
 

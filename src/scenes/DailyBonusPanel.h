@@ -22,3 +22,8 @@ class DailyBonusManager;
 //
 // Call inside a scene builder or a HookBatch.
 engine::Ref<DailyBonusManager> BuildDailyBonusPanel(engine::SceneObject& canvas, engine::Button* mapButton = nullptr);
+
+// Flies day `day`'s reward from `from` to the counters of `canvas` (coins and
+// gems tick up; energy and the second chance fly their own icons to the
+// lives and boosters). Returns how long the icons take to land, 0 for none.
+float FlyDailyBonusDay(engine::SceneObject* canvas, int day, engine::SceneObject* from);

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "scenes/DailyRewardFlights.h"
 #include "scenes/MenuWidgets.h"
 
 using engine::Color;
@@ -144,6 +145,11 @@ engine::Ref<DaytoDayTasksCoordinator> BuildDailyTasksPanel(SceneObject& canvas, 
     coordinator->giftInfoPopUp = info;
 
     coordinator->dailyTaskPanel = popUp;
+    // The claims and the gift fly to the map's counters.
+    engine::Ref<SceneObject> canvasRef(&canvas);
+    coordinator->flyReward = [canvasRef](RewardKind kind, int amount, const std::string& sprite, SceneObject* from) {
+        return dailyflights::Fly(canvasRef.Get(), kind, amount, sprite, from);
+    };
 
     if (mapButton) {
         SceneObject* badge =

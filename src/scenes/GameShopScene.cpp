@@ -11,6 +11,9 @@
 #include "engine/ui/InputBlocker.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "feedback/RewardFlights.h"
+#include "economy/GameBusinessModel.h"
+#include "scenes/MapPopUpQueue.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/PersistentManagers.h"
 #include "store/GameShopBoosterUI.h"
@@ -36,6 +39,7 @@ engine::Text* Dark(engine::Text* text) {
 struct ShopParts {
     SceneObject* shop = nullptr;
     SceneObject* gemIcon = nullptr;
+    RewardFlights* flights = nullptr;
     SceneObject* failed = nullptr;
     engine::Text* failedReason = nullptr;
 };
@@ -58,8 +62,10 @@ SceneObject* BuyCard(SceneObject* page, const std::string& name, Vec2 at, const 
     manager->purchaseFailedDialogue = parts.failed;
     manager->purchaseFailedReason = parts.failedReason;
     manager->startPosToAnimate = &picture->Object();
-    manager->endPosToAnimate = parts.gemIcon;
+    // An hour of energy and ad removal alone have no counter in the shop: no flight.
+    if (purchase != P::Buy60MinEnergy && purchase != P::BuyRemoveAds) manager->endPosToAnimate = parts.gemIcon;
     manager->parentOfAnimationObject = parts.shop;
+    manager->flights = parts.flights;
     buy->AddPersistentListener(manager, &InAPP_Manager::BuyIAP_Purchase);
     return card;
 }
@@ -96,6 +102,7 @@ void BuildBoosterPage(SceneObject* page, ShopUIManager& manager, GameShopBooster
         manager.listBoosterPanelPacks.push_back(card);
         SceneObject* open = Node("Unlocked", card, Vec2{0.0f, 0.0f}, kBoosterCard);
         engine::Button* info = SpriteButton("Icon", open, Vec2{0.0f, 70.0f}, Vec2{140.0f, 140.0f}, spec.sprite);
+        if (spec.boostNo >= 0) manager.boostCardIcons[spec.boostNo] = &info->Object();
         Dark(PhraseLabel("Name", open, Vec2{0.0f, -30.0f}, Vec2{280.0f, 72.0f}, spec.title, 32.0f, true));
         if (spec.boostNo >= 0) {
             engine::Text* owned = Dark(PlainLabel("Owned", open, Vec2{100.0f, 125.0f}, Vec2{80.0f, 50.0f}, "0", 36.0f, true));
@@ -115,6 +122,7 @@ void BuildBoosterPage(SceneObject* page, ShopUIManager& manager, GameShopBooster
             buy->AddListener([self, boostNo] {
                 if (self) self->BuyBoost(boostNo);
             });
+            manager.boostBuyButtons[boostNo] = &buy->Object();
             if (spec.lockCard >= 0) locks.boosterButton[spec.lockCard] = buy;
         }
         if (spec.lockCard >= 0) {
@@ -183,7 +191,20 @@ void BuildGameShopScene(engine::Scene&) {
     KeyShortcut(*close, engine::InputAction::Back);
     manager->closeBtn = close;
 
-    ShopParts parts{shop, gemIcon, nullptr, nullptr};
+    // The shop's counters: gems tick up on the gem total as their icons land;
+    // boosters land on their tab.
+    std::vector<RewardFlights::Counter> counters(2);
+    counters[0].kind = RewardKind::Gems;
+    counters[0].target = gemIcon;
+    counters[0].label = gemText;
+    counters[0].sprite = "hud/icon_gem";
+    counters[0].total = [] { return GameBusinessModel::HardCurrencyGems(); };
+    counters[1].kind = RewardKind::Boosters;
+    counters[1].target = &manager->boostBtn->Object();
+    counters[1].sprite = "boosters/second_chance";
+    RewardFlights* flights = BuildRewardFlights(*shop, std::move(counters));
+    manager->flights = flights;
+    ShopParts parts{shop, gemIcon, flights, nullptr, nullptr};
 
     SceneObject* pages = Node("Pages", shop, Vec2{0.0f, -60.0f}, Vec2{1700.0f, 760.0f});
     SceneObject* recommended = Node("Recommended", pages, Vec2{0.0f, 0.0f}, pages->size);
@@ -304,6 +325,8 @@ void BuildGameShopScene(engine::Scene&) {
     recommended->SetActive(false);
     boosters->SetActive(false);
     more->SetActive(false);
+    // The icons fly over the pages and the popups.
+    if (SceneObject* layer = flights->flightLayer.Get()) layer->SetAsLastSibling();
 }
 
 void RegisterGameShopScene(engine::Engine& world) {

@@ -177,8 +177,10 @@ void GamePurchaser::SuccessFullPurchase(IAP_Purchase purchase, const std::string
     grant.transactionId = transactionId;
     engine::Log::Write(std::string("GamePurchaser: granted ") + ProductCatalog::Name(purchase) + " (transaction " +
                        transactionId + ")");
-    GameEventController::InvokeUpdateGameEconomyUIState();
+    // The buy buttons fly what was granted on updateGameEconomyUIState: the
+    // grant is known before it is raised.
     PurchaseGrantEvent::lastGrant = grant;
+    GameEventController::InvokeUpdateGameEconomyUIState();
     PurchaseGrantEvent::purchaseGranted.Raise();
 }
 

@@ -1,14 +1,16 @@
 #include "store/InAPP_Manager.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Tween.h"
 #include "engine/platform/Localisation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "events/GameEventController.h"
+#include "events/PurchaseGrantEvent.h"
+#include "feedback/PoolManager.h"
+#include "feedback/RewardFlights.h"
 #include "motion/PopUpMotion.h"
 #include "store/GamePurchaser.h"
+#include "store/ShopGrantFlight.h"
 
 void InAPP_Manager::OnFirstRun() { ShowPrice(); }
 
@@ -52,25 +54,14 @@ void InAPP_Manager::AnimateItem() {
     if (!startPosToAnimate || !selectedInAppp) return;
     selectedInAppp = false;
     const auto* image = startPosToAnimate->GetComponent<engine::Image>();
-    engine::SceneObject* parent = parentOfAnimationObject ? parentOfAnimationObject.Get() : startPosToAnimate->Parent();
-    if (!image || !parent || !endPosToAnimate) return;
-    engine::Engine& world = engine::Engine::Current();
-    const engine::Vec2 from = startPosToAnimate->WorldPosition();
-    const engine::Vec2 to = endPosToAnimate->WorldPosition();
-    for (int i = 0; i < kFlightIcons; ++i) {
-        engine::SceneObject* icon = world.CreateObject("FlyingReward", parent);
-        icon->size = engine::Vec2{72.0f, 72.0f};
-        icon->SetWorldPosition(from + engine::Vec2{static_cast<float>((i % 3) - 1) * 40.0f, static_cast<float>(i / 3) * 36.0f});
-        icon->AddComponent<engine::Image>()->SetSprite(image->sprite);
-        engine::Ref<engine::SceneObject> ref(icon);
-        engine::Tweens::Move(icon, to, 0.6f)
-            .SetDelay(0.06f * static_cast<float>(i))
-            .SetEase(engine::Ease::InOutCirc)
-            .SetRealtime()
-            .OnComplete([ref] {
-                if (ref) engine::Engine::Current().Destroy(ref.Get());
-            });
+    const std::string sprite = image ? image->sprite : std::string();
+    if (RewardFlights* counters = flights.Get()) {
+        FlyPurchaseGrant(*counters, startPosToAnimate.Get(), PurchaseGrantEvent::lastGrant, endPosToAnimate.Get(), sprite);
+        return;
     }
+    PoolManager* pool = PoolManager::instance;
+    if (!pool || sprite.empty() || !endPosToAnimate) return;
+    pool->MoveMoreThenOneCliamObject(startPosToAnimate.Get(), endPosToAnimate.Get(), sprite, parentOfAnimationObject.Get());
 }
 
 void InAPP_Manager::OnDestroyed() {

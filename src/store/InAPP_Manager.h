@@ -7,6 +7,7 @@ namespace engine {
 class SceneObject;
 class Text;
 }  // namespace engine
+class RewardFlights;
 
 // The component on each buy button: shows the product's price, starts its
 // purchase, says in a popup when there is no network or the purchase system
@@ -28,12 +29,14 @@ public:
     engine::Ref<engine::SceneObject> startPosToAnimate;
     engine::Ref<engine::SceneObject> endPosToAnimate;
     engine::Ref<engine::SceneObject> parentOfAnimationObject;
+    // The screen's counters: the granted gems and boosters fly to them
+    // through the pool and they tick up as the icons land. Without them the
+    // start object's sprite flies to endPosToAnimate through the pool.
+    engine::Ref<RewardFlights> flights;
     bool selectedInAppp = false;
 
     static inline const char* const kNoNetworkMessage = "Please connect to network for any purchase.";
     static inline const char* const kNotInitialisedMessage = "Purchase system not initialized try later.";
-    // Gem icons flown per grant.
-    static constexpr int kFlightIcons = 6;
 
     // The buy button.
     void BuyIAP_Purchase();

@@ -19,6 +19,8 @@
 #include "engine/ui/Text.h"
 #include "events/EngineAnalyticsManager.h"
 #include "events/GameEventController.h"
+#include "feedback/PoolManager.h"
+#include "feedback/RewardFlights.h"
 #include "model/GamePlayState.h"
 #include "motion/PopUpMotion.h"
 
@@ -96,6 +98,11 @@ void ShopUIManager::UpdateBoostAvailableValues() {
 }
 
 void ShopUIManager::UpdateGemValue() {
+    // The counters write the total themselves, holding back what still flies.
+    if (RewardFlights* counters = flights.Get()) {
+        counters->Refresh();
+        return;
+    }
     if (gemValue) gemValue->SetText(std::to_string(GameBusinessModel::HardCurrencyGems()));
 }
 
@@ -238,6 +245,7 @@ void ShopUIManager::BuyBoost(int boostNo) {
         GameBusinessModel::HardCurrencyGems(-price);
         UpdateBoostAvailableValues();
         UpdateGemValue();
+        FlyBoughtBoosters(boostNo);
         // The screens below (map, level) show their totals again.
         G::InvokeUpdateGameEconomyUIState();
         return;
@@ -280,26 +288,29 @@ void ShopUIManager::CallForFreeGemsReward() {
 void ShopUIManager::GiveFreeGemsReward() {
     if (GamePlayState::currentActiveReward != RewardType::FreeGems || GamePlayState::rewardSet) return;
     GamePlayState::rewardSet = true;
-    GameBusinessModel::HardCurrencyGems(engine::Random::Range(5, 11));
-    if (animGemStartPos && animGemEndPos) {
-        engine::SceneObject* parent = parrentOfAnim ? parrentOfAnim.Get() : Owner();
-        for (int i = 0; i < 5; ++i) {
-            engine::SceneObject* icon = engine::Engine::Current().CreateObject("FlyingGem", parent);
-            icon->size = engine::Vec2{64.0f, 64.0f};
-            icon->SetWorldPosition(animGemStartPos->WorldPosition());
-            icon->AddComponent<engine::Image>()->SetSprite(animSp);
-            engine::Ref<engine::SceneObject> ref(icon);
-            engine::Tweens::Move(icon, animGemEndPos->WorldPosition(), 0.6f)
-                .SetDelay(0.08f * static_cast<float>(i))
-                .SetRealtime()
-                .OnComplete([ref] {
-                    if (ref) engine::Engine::Current().Destroy(ref.Get());
-                });
-        }
+    const int gems = engine::Random::Range(5, 11);
+    GameBusinessModel::HardCurrencyGems(gems);
+    if (RewardFlights* counters = flights.Get()) {
+        counters->Fly(RewardKind::Gems, animGemStartPos.Get(), gems);
+    } else if (PoolManager::instance && animGemStartPos && animGemEndPos) {
+        PoolManager::instance->MoveMoreThenOneCliamObject(animGemStartPos.Get(), animGemEndPos.Get(), animSp,
+                                                          parrentOfAnim.Get());
     }
     G::giveRewrd.Unsubscribe(this, &ShopUIManager::GiveFreeGemsReward);
     freeGemsSubscribed_ = false;
     StartRoutine(RaiseEconomyLater());
+}
+
+void ShopUIManager::FlyBoughtBoosters(int boostNo) {
+    const auto index = static_cast<std::size_t>(boostNo);
+    engine::SceneObject* from = boostBuyButtons[index].Get();
+    engine::SceneObject* to = boostCardIcons[index].Get();
+    if (!from || !to || index >= boostSprites.size() || boostSprites[index].empty()) return;
+    if (RewardFlights* counters = flights.Get()) {
+        counters->FlyTo(from, to, boostSprites[index]);
+    } else if (PoolManager::instance) {
+        PoolManager::instance->MoveMoreThenOneCliamObject(from, to, boostSprites[index], parrentOfAnim.Get());
+    }
 }
 
 engine::Routine ShopUIManager::RaiseEconomyLater() {

@@ -12,6 +12,7 @@ class Image;
 class SceneObject;
 class Text;
 }  // namespace engine
+class RewardFlights;
 
 // The shop screen ("Game Shop", opened on top of any scene): three pages
 // chosen by tabs (recommended: gems, packs and offers; boosters for gems;
@@ -47,6 +48,13 @@ public:
     std::array<int, kBoosterKinds> boostPriceList{};
     engine::Ref<engine::SceneObject> animGemStartPos, animGemEndPos, parrentOfAnim;
     std::string animSp;
+    // The shop's counters (gems on gemValue, boosters on their tab): free
+    // gems fly to them and the gem text ticks up as the icons land. Absent,
+    // the gem text shows the total at once and the gems fly through the pool.
+    engine::Ref<RewardFlights> flights;
+    // Per booster number, where three bought boosters fly from (the card's
+    // buy button) and to (the card's icon).
+    std::array<engine::Ref<engine::SceneObject>, kBoosterKinds> boostBuyButtons, boostCardIcons;
 
     // Runtime.
     engine::Ref<engine::Button> selectedBtn;
@@ -86,4 +94,5 @@ private:
     engine::Routine PopCards(std::vector<engine::Ref<engine::SceneObject>> cards);
     engine::Routine CloseAfterDelay();
     engine::Routine RaiseEconomyLater();
+    void FlyBoughtBoosters(int boostNo);
 };

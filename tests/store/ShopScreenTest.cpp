@@ -11,6 +11,8 @@
 #include "engine/platform/Reachability.h"
 #include "economy/GameConstentController.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "feedback/PoolManager.h"
 #include "engine/ui/Text.h"
 #include "model/GameKeys.h"
 #include "events/GameEventController.h"
@@ -272,7 +274,101 @@ TEST_F(ShopScreenTest, TheTestStorePanelAsksAndItsButtonsAnswer) {
     ASSERT_TRUE(world->TapObject(panel->Find("BuyButton")));
     Seconds(0.7f);
     EXPECT_EQ(GameBusinessModel::HardCurrencyGems(), gems + 650);
+    Seconds(1.5f);  // the gem icons land on the total
     EXPECT_EQ(At("Gems/Value")->GetComponent<engine::Text>()->text, std::to_string(gems + 650));
+}
+
+}  // namespace
+}  // namespace storetest
+
+namespace storetest {
+namespace {
+
+// The icons of the pool flying now, and where they are headed.
+int IconsFlying() {
+    PoolManager* pool = PoolManager::instance;
+    return pool ? PoolManager::kPoolSize - pool->FreeIcons() : 0;
+}
+
+class ShopFlightTest : public ShopScreenTest {
+protected:
+    // The shop as the first scene (it makes the persistent managers, the
+    // pool among them), stepped until the pool is filled.
+    void OpenAsFirstScene() {
+        Stop();
+        OpenFolderAndEngine();
+        RegisterGameShopScene(*world);
+        ASSERT_TRUE(GCC::LoadShop(false));
+        Seconds(2.5f);
+        ASSERT_TRUE(GamePurchaser::IsInitialized());
+        ASSERT_NE(PoolManager::instance, nullptr);
+        ASSERT_TRUE(PoolManager::instance->IsFilled());
+    }
+    std::string GemText() const { return At("Gems/Value")->GetComponent<engine::Text>()->text; }
+};
+
+// A purchase made in the shop flies 4 to 7 icons of the pool to the gem
+// total, which shows the old total until the first lands and the new one
+// once the last has.
+TEST_F(ShopFlightTest, BoughtGemsFlyThroughThePoolAndTheGemTotalTicksUp) {
+    OpenAsFirstScene();
+    const int gems = GameBusinessModel::HardCurrencyGems();
+    ASSERT_TRUE(world->TapObject(At("Pages/Recommended/Gems650/BuyButton")));
+    Seconds(0.7f);
+    engine::SceneObject* panel = world->Find("GamePurchaser/TestStore/Backdrop/Panel");
+    ASSERT_TRUE(panel && panel->ActiveInHierarchy());
+    ASSERT_TRUE(world->TapObject(panel->Find("BuyButton")));
+    Frames(1);
+    EXPECT_EQ(GameBusinessModel::HardCurrencyGems(), gems + 650);
+    const int flying = IconsFlying();
+    EXPECT_GE(flying, PoolManager::kFewestIcons);
+    EXPECT_LE(flying, PoolManager::kMostIcons);
+    EXPECT_EQ(GemText(), std::to_string(gems));
+    // The icons fly over the shop, in its flight layer.
+    engine::SceneObject* layer = At("Flights");
+    ASSERT_NE(layer, nullptr);
+    int inLayer = 0;
+    for (const auto& child : layer->Children()) inLayer += child->ActiveSelf() ? 1 : 0;
+    EXPECT_EQ(inLayer, flying);
+
+    // Half way the total has counted part of the gems, at the end all of them.
+    bool between = false;
+    for (int frame = 0; frame < 120 && IconsFlying() > 0; ++frame) {
+        Frames(1);
+        const int shown = std::stoi(GemText());
+        EXPECT_GE(shown, gems);
+        EXPECT_LE(shown, gems + 650);
+        between = between || (shown > gems && shown < gems + 650);
+    }
+    EXPECT_EQ(IconsFlying(), 0);
+    EXPECT_TRUE(between) << "the total jumped instead of ticking up";
+    Frames(2);
+    EXPECT_EQ(GemText(), std::to_string(gems + 650));
+}
+
+// Three boosters bought for gems fly from the buy button to their card; the
+// gems paid leave the total at once.
+TEST_F(ShopFlightTest, BoostersBoughtForGemsFlyToTheirCard) {
+    OpenAsFirstScene();
+    GameBusinessModel::HardCurrencyGems(500);
+    Shop()->SelectBooster();
+    Seconds(1.5f);
+    const int gems = GameBusinessModel::HardCurrencyGems();
+    const int price = Shop()->boostPriceList[5];
+    ASSERT_TRUE(world->TapObject(At("Pages/Boosters/SecondChance/BuyButton")));
+    Frames(1);
+    EXPECT_EQ(GemText(), std::to_string(gems - price));
+    const int flying = IconsFlying();
+    EXPECT_GE(flying, PoolManager::kFewestIcons);
+    EXPECT_LE(flying, PoolManager::kMostIcons);
+    engine::SceneObject* icon = At("Pages/Boosters/SecondChance/Unlocked/Icon");
+    ASSERT_NE(icon, nullptr);
+    for (const auto& child : At("Flights")->Children()) {
+        if (!child->ActiveSelf()) continue;
+        EXPECT_EQ(child->GetComponent<engine::Image>()->sprite, "boosters/second_chance");
+    }
+    Seconds(1.7f);
+    EXPECT_EQ(IconsFlying(), 0);
 }
 
 }  // namespace

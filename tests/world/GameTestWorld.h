@@ -42,6 +42,7 @@
 #include "persistence/GetSaveOldProgress.h"
 #include "progression/MapUserInterfaceHandler.h"
 #include "events/PurchaseGrantEvent.h"
+#include "daily/DailyProgress.h"
 #include "store/GamePurchaser.h"
 #include "store/TestStoreSettings.h"
 #include "ui/MainMenu.h"
@@ -65,6 +66,8 @@ inline void ResetGameWorld() {
     PurchaseGrantEvent::Reset();
     GamePurchaser::m_StoreController = GamePurchaser::m_StoreExtensionProvider = nullptr;
     GamePurchaser::afterGrantSavedForTests = nullptr;
+    daily::betweenGrantAndMarkForTests = nullptr;
+    daily::afterGrantSavedForTests = nullptr;
     TestStoreSettings::commandLine = nullptr;
     AnalyticsManager::Uninstall();
     EngineAnalyticsManager::ResetForTests();
