@@ -85,8 +85,12 @@ PathPose PathScript::PoseAt(float distance) const {
         pose.up = PathPoint{0.0f, 1.0f, 0.0f};
         return pose;
     }
-    float left = std::fmod(distance, pathDistance_);
-    if (left < 0.0f) left += pathDistance_;
+    // The very end of the path stays the end; anything beyond wraps.
+    float left = distance;
+    if (left < 0.0f || left > pathDistance_) {
+        left = std::fmod(left, pathDistance_);
+        if (left < 0.0f) left += pathDistance_;
+    }
     size_t index = 0;
     float fraction = 0.0f;
     for (; index + 1 < count; ++index) {

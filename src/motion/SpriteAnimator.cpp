@@ -11,9 +11,9 @@ engine::Image* SpriteAnimator::Target() const {
 void SpriteAnimator::OnEnabled() { StartRoutine(Flip()); }
 
 engine::Routine SpriteAnimator::Flip() {
-    const float delay = delaySpriteChange > 0.0f ? delaySpriteChange : 0.2f;
     for (;;) {
-        co_await engine::Wait(delay);
+        // Read each time: the builder may set the delay after the component.
+        co_await engine::Wait(delaySpriteChange > 0.0f ? delaySpriteChange : 0.2f);
         if (spriteList.empty()) continue;
         index_ = (index_ + 1) % spriteList.size();
         if (engine::Image* image = Target()) image->SetSprite(spriteList[index_]);

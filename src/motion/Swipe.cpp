@@ -16,13 +16,18 @@ float Swipe::ItemPosition(int index) const {
     return static_cast<float>(index) / static_cast<float>(n - 1);
 }
 
+engine::ScrollView* Swipe::View() const {
+    if (engine::ScrollView* view = scrollView.Get()) return view;
+    return Owner() ? Owner()->GetComponent<engine::ScrollView>() : nullptr;
+}
+
 float Swipe::Position() const {
-    const engine::ScrollView* view = scrollView.Get();
+    const engine::ScrollView* view = View();
     return view ? view->NormalizedPosition().x : 0.0f;
 }
 
 void Swipe::SetPosition(float position) {
-    if (engine::ScrollView* view = scrollView.Get())
+    if (engine::ScrollView* view = View())
         view->SetNormalizedPosition(engine::Vec2{std::clamp(position, 0.0f, 1.0f), view->NormalizedPosition().y});
 }
 

@@ -29,7 +29,7 @@ public:
     static constexpr float kFocusScale = 1.1f;
     static constexpr float kRestScale = 0.8f;
 
-    engine::Ref<engine::ScrollView> scrollView;
+    engine::Ref<engine::ScrollView> scrollView;  // empty: the object's own
     std::vector<engine::Ref<engine::Button>> items;
 
     void OnFirstRun() override;
@@ -45,6 +45,7 @@ public:
     float ItemPosition(int index) const;
 
 private:
+    engine::ScrollView* View() const;
     void SetPosition(float position);
     int selected_ = 0;
     engine::Tween easing_;

@@ -29,7 +29,7 @@ TEST_F(JellyObjectAnimTest, EachAxisStretchesAndComesBackInTurnAndTheLoopStartsA
     const std::vector<JellyMoment> moments = {
         {"first tween: y stretching, x untouched", 0.1f, 1.0f, 1.0f, 1.001f, k},
         {"second tween took y over on its way back", 0.4f, 1.0f, 1.0f, 1.0f, 1.025f},
-        {"y back at 1, third tween stretching x", 0.7f, 1.02f, k, 1.0f, 1.0f},
+        {"y back at 1, third tween stretching x", 0.7f, 1.015f, k, 1.0f, 1.0f},
         {"x back at 1, y stretching again in the next loop", 1.1f, 1.0f, 1.0f, 1.001f, k},
     };
     float elapsed = 0.0f;

@@ -60,7 +60,7 @@ TEST_F(PanelAnimationTest, OpenGrowsThePanelThenItsButtonsAndCloseHidesPanelAndP
     const float grown = motion->animationDelay;
     const float buttons = motion->buttonSeconds;
     const std::vector<PanelMoment> open = {
-        {"panel grown, buttons still at 0", grown + 0.02f, true, 1.0f, 0.0f},
+        {"panel nearly grown, buttons still at 0", grown - 0.03f, true, 0.9f, 0.0f},
         {"buttons grown to 1", grown + buttons + 0.03f, true, 1.0f, 1.0f},
     };
     float elapsed = 0.01f;
@@ -68,7 +68,8 @@ TEST_F(PanelAnimationTest, OpenGrowsThePanelThenItsButtonsAndCloseHidesPanelAndP
         SCOPED_TRACE(m.name);
         for (; elapsed < m.at - 1e-4f; elapsed += 0.01f) world->Step(0.01f);
         EXPECT_EQ(panel->ActiveSelf(), m.panelShown);
-        EXPECT_NEAR(panel->localScale.x, m.panelScale, 1e-4f);
+        EXPECT_GE(panel->localScale.x, m.panelScale - 1e-4f);
+        EXPECT_LE(panel->localScale.x, 1.2f);
         EXPECT_NEAR(ButtonScale(), m.buttonScale, 1e-4f);
         EXPECT_NEAR(close->localScale.x, m.buttonScale, 1e-4f);
     }

@@ -27,6 +27,7 @@ protected:
         strip->size = engine::Vec2{5000.0f, 400.0f};
         scroll->content = engine::Ref<engine::SceneObject>(strip);
         swipe = view->AddComponent<Swipe>();
+        swipe->scrollView = engine::Ref<engine::ScrollView>(scroll);
         for (int i = 0; i < count; ++i) {
             auto* button = Make("Item", strip)->AddComponent<engine::Button>();
             swipe->items.push_back(engine::Ref<engine::Button>(button));
