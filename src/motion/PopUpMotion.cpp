@@ -5,6 +5,17 @@
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/ButtonLock.h"
+#include "motion/PanelAnimation.h"
+
+namespace {
+
+// The panel animation that moves the popup's buttons, on the popup or its panel.
+PanelAnimation* ButtonMotionOf(engine::SceneObject* popUp, engine::SceneObject* panel) {
+    if (PanelAnimation* own = PanelAnimation::On(popUp)) return own;
+    return panel != popUp ? PanelAnimation::On(panel) : nullptr;
+}
+
+}  // namespace
 
 void PopUpMotion::Open(engine::SceneObject* popUp, const Options& options, std::function<void()> opened) {
     if (popUp == nullptr) return;
@@ -18,7 +29,17 @@ void PopUpMotion::Open(engine::SceneObject* popUp, const Options& options, std::
     panel->localScale = engine::Vec2{0.0f, 0.0f};
     engine::Tween grow =
         engine::Tweens::Scale(panel, 1.0f, kPopUpSeconds).SetEase(engine::Ease::OutBack).SetRealtime();
-    if (opened) grow.OnComplete(std::move(opened));
+    if (PanelAnimation* buttons = ButtonMotionOf(popUp, panel)) {
+        // Its buttons wait at nothing and pop in once the panel has grown.
+        buttons->HideButtons();
+        const engine::Ref<PanelAnimation> motion(buttons);
+        grow.OnComplete([motion, opened = std::move(opened)] {
+            if (PanelAnimation* m = motion.Get()) m->ButtonsIn(true);
+            if (opened) opened();
+        });
+    } else if (opened) {
+        grow.OnComplete(std::move(opened));
+    }
 }
 
 void PopUpMotion::Close(engine::SceneObject* popUp, const Options& options, std::function<void()> closed) {
@@ -28,6 +49,7 @@ void PopUpMotion::Close(engine::SceneObject* popUp, const Options& options, std:
     const engine::Ref<engine::SceneObject> target(popUp);
     const bool hide = options.hideWhenClosed;
     const bool withParent = options.withParent;
+    if (PanelAnimation* buttons = ButtonMotionOf(popUp, panel)) buttons->ButtonsOut(true);
     engine::Tween shrink = engine::Tweens::Scale(panel, options.closedScale, kPopUpSeconds);
     // On its way out its buttons do nothing: a second tap or key on its close
     // button would close it again (or whatever replaced it).

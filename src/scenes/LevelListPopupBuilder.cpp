@@ -12,6 +12,8 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "level/LevelLibrary.h"
+#include "motion/PanelAnimation.h"
+#include "motion/ResetScrolView.h"
 #include "progression/KitchenItemCard.h"
 #include "progression/LevelScript.h"
 #include "progression/RestLevelsAndKitchenUtensilUpgradeController.h"
@@ -129,6 +131,9 @@ SceneObject* BuildItemList(const std::string& name, SceneObject* panel, C* c, co
     view->localPosition = kListViewAt;
     view->size = kListViewSize;
     auto* scroll = view->AddComponent<engine::ScrollView>();
+    // Each time an upgrade tab shows, its list starts from the top (the
+    // level list scrolls to its highlighted level instead).
+    view->AddComponent<ResetScrolView>();
     SceneObject* content = world.CreateObject("Content", view);
     const size_t rows = (items.size() + 2) / 3;
     content->size = Vec2{kListViewSize.x, std::max(kListViewSize.y, static_cast<float>(rows) * kCardRowStep + 20.0f)};
@@ -454,6 +459,8 @@ engine::Ref<RestLevelsAndKitchenUtensilUpgradeController> BuildLevelListPopup(en
     c->restaurantTitle = R(Dark(PlainLabel("Title", panel, Vec2{-170.0f, 375.0f}, Vec2{620.0f, 80.0f}, "", 56.0f, true)));
     engine::Button* close = Bind(SpriteButton("CloseButton", panel, Vec2{450.0f, 375.0f}, Vec2{96.0f, 96.0f}, "popup/button_close"), c, &C::Close);
     KeyShortcut(*close, engine::InputAction::Back);
+    // The close button pops in once the list has grown.
+    root->AddComponent<PanelAnimation>()->buttons.push_back(engine::Ref<SceneObject>(&close->Object()));
 
     // The three tabs.
     SceneObject* tabs = Node("Tabs", panel, Vec2{0.0f, 280.0f}, Vec2{1000.0f, 100.0f});

@@ -6,6 +6,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "motion/ButtonClick.h"
+#include "motion/JellyObjectAnim.h"
 #include "progression/MapUserInterfaceHandler.h"
 #include "scenes/MapSceneParts.h"
 #include "scenes/MenuWidgets.h"
@@ -48,13 +50,27 @@ void BuildTown(SceneObject& canvas, MapUserInterfaceHandler& map, const TownLook
         engine::Text* keys = PlainLabel("Keys", signpost, Vec2{28.0f, 40.0f}, Vec2{110.0f, 70.0f}, "", 48.0f, true);
         keys->color = engine::Color::White();
         keys->outline = true;
+        // The signpost wobbles softly, asking for the keys it shows.
+        signpost->AddComponent<JellyObjectAnim>();
         table.signpost = engine::Ref<SceneObject>(signpost);
         table.signpostKeys = engine::Ref<engine::Text>(keys);
         map.tables.push_back(table);
-        const int index = static_cast<int>(i);
+        // A press: the building bounces under the map's input blocker, then
+        // the table's level list (or why it is closed) opens.
+        auto* click = button->Object().AddComponent<ButtonClick>();
+        click->OpenTableNumber(static_cast<int>(i));
         engine::Ref<MapUserInterfaceHandler> handler(&map);
-        button->AddListener([handler, index] {
-            if (auto* m = handler.Get()) m->PressTable(index);
+        click->displayLevelInfoFromMapButtonUI = [handler](int table) {
+            if (auto* m = handler.Get()) m->PressTable(table);
+        };
+        const engine::Ref<ButtonClick> clickRef(click);
+        button->AddListener([handler, clickRef] {
+            ButtonClick* press = clickRef.Get();
+            MapUserInterfaceHandler* m = handler.Get();
+            if (!press || !m) return;
+            // The blocker is built over everything after the town.
+            press->inputBlocker = m->stopClickerPanel;
+            press->ClickOn(&press->Object());
         });
     }
 }

@@ -16,6 +16,7 @@
 #include "level/GamingInterfaceController.h"
 #include "level/MoreTimeAndMoreUserInterfaceController.h"
 #include "level/WinCelebration.h"
+#include "motion/PanelAnimation.h"
 #include "scenes/BoosterBar.h"
 #include "scenes/LivesDisplay.h"
 #include "scenes/MenuWidgets.h"
@@ -27,6 +28,12 @@ using namespace menuwidgets;
 using C = GamingInterfaceController;
 
 namespace {
+
+// The popup's buttons pop in once it has grown and shrink as it goes.
+void ButtonsPop(SceneObject* popUp, std::initializer_list<engine::Button*> buttons) {
+    auto* motion = popUp->AddComponent<PanelAnimation>();
+    for (engine::Button* button : buttons) motion->buttons.push_back(engine::Ref<SceneObject>(&button->Object()));
+}
 
 const Color kDarkText = Color::FromHex("#3A2A20");
 const Vec2 kCanvas{1920.0f, 1080.0f};
@@ -113,6 +120,9 @@ void BuildWinPopUp(SceneObject& canvas, C& c) {
     c.gameCOntinueBtn = &go->Object();
     show->breathingButton = &go->Object();
     c.levelCompleteContinueBtnPos = Node("ContinuePoint", popUp, Vec2{0.0f, -255.0f}, Vec2{0.0f, 0.0f});
+    // The continue button breathes on its own (the celebration), so only the
+    // double-reward offer pops in.
+    ButtonsPop(popUp, {twice});
 
     // Confetti over the popup's contents; the pieces come and go with the show.
     SceneObject* confetti = Node("Confetti", popUp, Vec2{0.0f, 40.0f}, Vec2{1300.0f, 900.0f});
@@ -155,14 +165,15 @@ void BuildLosePopUp(SceneObject& canvas, C& c) {
     Dark(PhraseLabel("Text", life, Vec2{50.0f, 0.0f}, Vec2{220.0f, 70.0f}, "\u22121 life", 44.0f, true));
     life->SetActive(false);
     c.loseLifeTaken = life;
-    Keys(Bind(SpriteButton("ReplayButton", popUp, Vec2{-200.0f, -245.0f}, Vec2{380.0f, 120.0f}, "popup/button_green",
-                           "Replay"),
-              &c, &C::ShowReplayDialogue),
-         {kSubmit});
-    Keys(Bind(SpriteButton("Button", popUp, Vec2{200.0f, -245.0f}, Vec2{380.0f, 120.0f}, "popup/button_orange",
-                           "Back to map"),
-              &c, &C::ClickOnUpgradeButton),
-         {kBack});
+    engine::Button* replay = Keys(Bind(SpriteButton("ReplayButton", popUp, Vec2{-200.0f, -245.0f}, Vec2{380.0f, 120.0f},
+                                                    "popup/button_green", "Replay"),
+                                       &c, &C::ShowReplayDialogue),
+                                  {kSubmit});
+    engine::Button* toMap = Keys(Bind(SpriteButton("Button", popUp, Vec2{200.0f, -245.0f}, Vec2{380.0f, 120.0f},
+                                                   "popup/button_orange", "Back to map"),
+                                      &c, &C::ClickOnUpgradeButton),
+                                 {kBack});
+    ButtonsPop(popUp, {replay, toMap});
 }
 
 void BuildOfferPopUp(SceneObject& canvas, C& c) {
@@ -212,6 +223,7 @@ void BuildOfferPopUp(SceneObject& canvas, C& c) {
         SpriteButton("Button", popUp, Vec2{200.0f, -265.0f}, Vec2{380.0f, 120.0f}, "popup/button_orange", "No thanks");
     decline->AddPersistentListener(offer, &MoreTimeAndMoreUserInterfaceController::WhenUserClickOnCloseButton);
     Keys(decline, {kBack});
+    ButtonsPop(popUp, {ok, decline});
 }
 
 void BuildReplayPopUp(SceneObject& canvas, C& c) {
@@ -242,6 +254,7 @@ void BuildReplayPopUp(SceneObject& canvas, C& c) {
     engine::Button* map = SpriteButton("MapButton", popUp, Vec2{200.0f, -320.0f}, Vec2{380.0f, 120.0f}, "popup/button_orange", "Back to map");
     map->AddPersistentListener(static_cast<GameReplayPopUpController*>(replay), &GameReplayPopUpController::LoadToMap);
     Keys(map, {kBack});
+    ButtonsPop(popUp, {again, map});
 }
 
 void BuildZeroLivesPopUp(SceneObject& canvas, C& c) {

@@ -5,6 +5,7 @@
 // map starts again.
 #include "StartupWorld.h"
 
+#include <algorithm>
 #include <string>
 
 #include "boosters/GameBoosterController.h"
@@ -14,6 +15,7 @@
 #include "events/GameEventController.h"
 #include "level/LevelLibrary.h"
 #include "progression/LevelScript.h"
+#include "progression/MapUserInterfaceHandler.h"
 #include "progression/RestLevelsAndKitchenUtensilUpgradeController.h"
 #include "tutorials/MapTutorialController.h"
 
@@ -332,6 +334,31 @@ TEST_F(LevelListMap, ATableStillLockedOpensNoListAndTheCloseButtonAndBackHideThe
     world->KeyDown(engine::Key::Escape);
     EXPECT_FALSE(List()->IsOpen());
     EXPECT_EQ(GCC::sceneToLoad, "") << "Back closed the list, not the map";
+}
+
+TEST_F(LevelListMap, PressingABuildingBlocksTheMapWhileItBouncesThenOpensItsListAndFreesTheMap) {
+    OpenMap();
+    MapUserInterfaceHandler* map = MapUserInterfaceHandler::instance;
+    ASSERT_NE(map, nullptr);
+    engine::SceneObject* blocker = map->stopClickerPanel.Get();
+    ASSERT_NE(blocker, nullptr);
+    map->DisableStopClicker();
+    engine::SceneObject* building = At("Canvas/Town/Streets/Table1");
+    Tap("Canvas/Town/Streets/Table1");
+    EXPECT_TRUE(blocker->ActiveSelf()) << "the press blocks the map at once";
+    EXPECT_FALSE(List()->IsOpen());
+    float largest = 0.0f;
+    int frames = 0;
+    for (; frames < 60 && !List()->IsOpen(); ++frames) {
+        EXPECT_TRUE(blocker->ActiveSelf());
+        largest = std::max(largest, building->localScale.x);
+        Frames(1);
+    }
+    ASSERT_TRUE(List()->IsOpen()) << "the press opened no list";
+    EXPECT_GE(frames, 10) << "the list waited for the bounce";
+    EXPECT_GT(largest, 1.05f);
+    EXPECT_FALSE(blocker->ActiveSelf()) << "the map is free once the list is asked for";
+    EXPECT_NEAR(building->localScale.x, 1.0f, 1e-3f);
 }
 
 }  // namespace

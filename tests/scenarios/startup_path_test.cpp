@@ -136,6 +136,9 @@ TEST_F(StartupPath, TheMapPlaysItsTrackItsBreakfastHouseListsItsLevelsAndStartsT
     // level of its file, the first five shown.
     EXPECT_FALSE(world->Find("Canvas/LevelList")->ActiveSelf()) << "the list waits for its table";
     Tap("Canvas/Town/Streets/Table1");
+    // The building bounces first; the list opens once the press is over.
+    for (int frame = 0; frame < 60 && !world->Find("Canvas/LevelList")->ActiveSelf(); ++frame) Frames(1);
+    ASSERT_TRUE(world->Find("Canvas/LevelList")->ActiveSelf()) << "the press opened no list";
     Frames(1);
     for (int level = 1; level <= 15; ++level) {
         const std::string path = "Canvas/LevelList/Panel/Levels/Content/Level" + std::to_string(level);

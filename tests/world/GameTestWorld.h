@@ -25,6 +25,7 @@
 #include "feedback/PoolManager.h"
 #include "feedback/ToastManager.h"
 #include "kitchen/GameStoveController.h"
+#include "motion/PanelAnimation.h"
 #include "kitchen/ItemTreshController.h"
 #include "kitchen/PlateController.h"
 #include "kitchen/RedyMadeServeItemControler.h"
@@ -76,6 +77,7 @@ inline void ResetGameWorld() {
     CommandLineStart::ResetForTests();
     PlayFab_MainMenuUI::facebookDataLoadCalled.Clear();
     PlayFab_MainMenuUI::callWarningDialogue.Clear();
+    PanelAnimation::instance = nullptr;
 }
 
 // The managers and scene components that keep a static `instance`; each
@@ -114,6 +116,7 @@ inline std::vector<std::string> InstancesLeft() {
     check(PlayFab_MainMenuUI::Instance, "PlayFab_MainMenuUI");
     check(LevelAndItemUpgradeManagerOfEvent::instance, "LevelAndItemUpgradeManagerOfEvent");
     check(EventRewardManager::instance, "EventRewardManager");
+    check(PanelAnimation::instance, "PanelAnimation");
     return left;
 }
 
