@@ -65,6 +65,8 @@ const Play kPlays[] = {
     {"seafood-guidance-mixer", "--scene SeaFoodRes --level 7-1", "text_fit_burger_guidance.scenario"},
     {"seafood", "--scene SeaFoodRes --autoplay --level 8-1", nullptr},
     {"donut-shop", "--scene DonutShopRes --autoplay --level 8-1", nullptr},
+    {"event", "--scene EventMap", "text_fit_event.scenario"},
+    {"christmas-table", "--scene ChristmasTableRes --autoplay --level 1-1", nullptr},
 };
 
 // The cloud folder of a play, prepared as it asks.
