@@ -114,8 +114,9 @@ engine::Ref<ProgressManager> BuildAchievementsPanel(SceneObject& canvas, engine:
 engine::Ref<PrizeChestBox> BuildPrizeChest(SceneObject& canvas, SceneObject& levelList,
                                            RestLevelsAndKitchenUtensilUpgradeController& list) {
     // In the list's header, between the table's name and the close button:
-    // the chest, the table's keys and their bar.
-    SceneObject* root = Node("PrizeChest", &levelList, Vec2{-130.0f, 318.0f}, Vec2{230.0f, 100.0f});
+    // the chest, the table's keys and their bar; the collect button is wide
+    // enough for its caption in every language.
+    SceneObject* root = Node("PrizeChest", &levelList, Vec2{-160.0f, 318.0f}, Vec2{230.0f, 100.0f});
     auto* chest = root->AddComponent<PrizeChestBox>();
     chest->gameBoosterSprite = {"boosters/no_burn", "boosters/combo_extender", "boosters/instant_cook",
                                 "boosters/double_coins", "boosters/auto_serve"};
@@ -127,7 +128,7 @@ engine::Ref<PrizeChestBox> BuildPrizeChest(SceneObject& canvas, SceneObject& lev
     chest->txtToShowTotalKeys = Dark(PlainLabel("Total", root, Vec2{82.0f, 14.0f}, Vec2{70.0f, 44.0f}, "/0", 34.0f, true));
     chest->keyRewardProgressBar = Bar(Node("Bar", root, Vec2{52.0f, -24.0f}, Vec2{120.0f, 16.0f}), Vec2{0.0f, 0.0f}, Vec2{120.0f, 16.0f});
     engine::Button* collect =
-        SpriteButton("Collect", root, Vec2{52.0f, -4.0f}, Vec2{150.0f, 64.0f}, "popup/button_green", "Collect");
+        SpriteButton("Collect", root, Vec2{56.0f, -4.0f}, Vec2{200.0f, 70.0f}, "popup/button_green", "Collect");
     collect->Object().SetActive(false);
     chest->getRewardBtn = collect;
     chest->levelSelection = &levelList;
@@ -135,7 +136,7 @@ engine::Ref<PrizeChestBox> BuildPrizeChest(SceneObject& canvas, SceneObject& lev
     SceneObject* popUp = PopupBackdrop("PrizeChestPopUp", canvas);
     SceneObject* panel = &Picture("Panel", popUp, Vec2{0.0f, 0.0f}, Vec2{800.0f, 520.0f}, "popup/panel")->Object();
     Dark(PhraseLabel("Title", panel, Vec2{0.0f, 190.0f}, Vec2{700.0f, 70.0f}, "Key chest", 52.0f, true));
-    Dark(PhraseLabel("Hint", panel, Vec2{0.0f, 120.0f}, Vec2{700.0f, 56.0f}, "Collect every key of this table to open it", 30.0f, false));
+    Dark(PhraseLabel("Hint", panel, Vec2{0.0f, 105.0f}, Vec2{720.0f, 90.0f}, "Collect every key of this table to open it", 32.0f, false));
     chest->boosterPng = Picture("Booster", panel, Vec2{-240.0f, -20.0f}, Vec2{110.0f, 110.0f}, chest->gameBoosterSprite[0]);
     Picture("CoinIcon", panel, Vec2{-60.0f, -20.0f}, Vec2{70.0f, 70.0f}, "hud/icon_coins");
     chest->softCurrencyCoinsTxt = Dark(PlainLabel("Coins", panel, Vec2{40.0f, -20.0f}, Vec2{130.0f, 56.0f}, "", 38.0f, true));

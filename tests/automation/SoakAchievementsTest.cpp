@@ -44,7 +44,10 @@ const std::vector<Unmoved>& NotRaisedByBreakfast() {
         {Kind::ServePestris, "pastries are served at the donut shop", true},
         {Kind::ServeFish, "fish is served at the seafood restaurant", true},
         {Kind::ServeLobster, "lobsters are served at the seafood restaurant", true},
-        {Kind::AchThreeCombo, "the bot made no three-dish combo in 24 soak levels; why is still open", false},
+        // The base kitchen's toaster finishes a crepe about every 5 s and the bot serves
+        // each dish once it is ready, so its deliveries come one or two within the
+        // combo clock's 2 s, never three (ComboByHandTest makes them by hand).
+        {Kind::AchThreeCombo, "the bot serves each dish when ready: never three within the 2 s combo clock", false},
         {Kind::AchFourCombo, "the bot rarely chains four dishes before the combo clock runs out", false},
         {Kind::AchFiveCombo, "the bot rarely chains five dishes before the combo clock runs out", false},
         {Kind::PlayGameUptoSomeDays, "counted on coming back on a later day, not by playing levels", false},

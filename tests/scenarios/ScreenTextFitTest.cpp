@@ -53,6 +53,7 @@ const Play kPlays[] = {
     {"win", "--autoplay --level 1-1", nullptr},
     {"daily", "", "text_fit_daily.scenario"},
     {"goals", "", "text_fit_goals.scenario"},
+    {"chest", "", "text_fit_chest.scenario"},
     {"cupcake-tutorial", "--level 13-1", "text_fit_sweet_tutorials.scenario"},
     {"candy-tutorial", "--level 14-1", "text_fit_sweet_tutorials.scenario"},
     {"burger-shop", "--scene BurgerShopRes --autoplay --level 13-1", nullptr},
