@@ -193,8 +193,12 @@ TEST_F(MapStartUpPopUpsTest, ClosingTheDailyBonusAfterItsRewardFlewMovesTheQueue
 }
 
 TEST_F(MapStartUpPopUpsTest, AfterAWonLevelTheSavingsPlayAtOnePointThreeSecondsAndTheQueueAfterThat) {
+    // Back through the loading screen from a won level.
     GCC::isLvlEnd = true;
+    GCC::isLoadingSceneOpenFromGamePlay = true;
     OpenMap();
+    Step();
+    EXPECT_TRUE(Shown("Canvas/StopClicker")) << "input waits from the start";
     const int before = GBM::Get_Int_PreferenceValue(GCC::GemsInPiggyBankCons, 0);
     while (GBM::Get_Int_PreferenceValue(GCC::GemsInPiggyBankCons, 0) == before && elapsed < 5.0f) Step();
     const float savedAt = elapsed;
