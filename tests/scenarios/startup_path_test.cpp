@@ -131,6 +131,7 @@ TEST_F(StartupPath, TheMapPlaysItsTrackItsBreakfastHouseListsItsLevelsAndStartsT
     ASSERT_GT(RunUntilScene(GCC::mapOneName), 0.0f);
     Frames(1);
     EXPECT_EQ(MusicAndSoundsController::instance->CurrentMusic(), GCC::MapBGSound);
+    CloseStartUpPopUps();
 
     // The breakfast house's table button opens its level list: a button per
     // level of its file, the first five shown.
@@ -171,6 +172,7 @@ TEST_F(StartupPath, TheMapsBackButtonLeadsToTheMainMenu) {
     Tap("Canvas/PlayButton");
     ASSERT_GT(RunUntilScene(GCC::mapOneName), 0.0f);
     Frames(1);
+    CloseStartUpPopUps();
     Audio().ClearRequests();
     Tap("Canvas/BackButton");
     EXPECT_EQ(Played(GCC::ButtonClickSound), 1);
@@ -371,6 +373,7 @@ TEST_F(StartupPath, EscClosesTheMapsLivesPopupBeforeItLeavesTheMap) {
     Tap("Canvas/PlayButton");
     ASSERT_GT(RunUntilScene(GCC::mapOneName), 0.0f);
     Frames(1);
+    CloseStartUpPopUps();
     GBM::Set_Int_PreferenceValue(GBM::LivesKey, 0);
     Tap("Canvas/Town/Streets/Table1");
     Seconds(0.6f);
