@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Audio.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DevicePreferences.h"
 #include "engine/platform/PlatformServices.h"

@@ -370,6 +370,10 @@ TEST_F(StartupPath, KeysPressTheDefaultButtonOfWhatIsOnTop) {
 TEST_F(StartupPath, EscClosesTheMapsLivesPopupBeforeItLeavesTheMap) {
     PlayOnceAndQuit();
     ReachMainMenu();
+    // A player back the same day: the day's bonus (unlimited energy on the
+    // first day) was taken with the first visit; only the level list opens.
+    engine::DevicePreferences::SetString(PopUpShowingManager::CountDownStartForDialogueFlowKey,
+                                         engine::Clock::Now().ToRoundTrip());
     Tap("Canvas/PlayButton");
     ASSERT_GT(RunUntilScene(GCC::mapOneName), 0.0f);
     Frames(1);
@@ -380,6 +384,7 @@ TEST_F(StartupPath, EscClosesTheMapsLivesPopupBeforeItLeavesTheMap) {
     Tap("Canvas/LevelList/Details/Playable/PlayButton");
     Seconds(0.6f);
     engine::SceneObject* popUp = world->Find("Canvas/LivesPopUp");
+    ASSERT_NE(popUp, nullptr) << "still on the map";
     ASSERT_TRUE(popUp->ActiveInHierarchy());
 
     world->KeyDown(engine::Key::Escape);
