@@ -19,4 +19,8 @@ public:
     // The savings animation after a won level: gems into the piggy bank,
     // coins to their counter.
     virtual void AnimateCoinsAndGemsTowardTressureBox() = 0;
+    // Whether this visit came back from a won level (the level's loading
+    // screen brought the player here after a win); a host that cannot tell
+    // leaves it to the won-level flag alone.
+    virtual bool CameBackFromWonLevel() const { return true; }
 };

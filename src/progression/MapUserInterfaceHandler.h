@@ -159,6 +159,7 @@ public:
     // Adds 2 to 5 gems to the piggy bank and plays its flight: input is
     // blocked until the display is refreshed 1.3 s later.
     void AnimateCoinsAndGemsTowardTressureBox() override;
+    bool CameBackFromWonLevel() const override { return cameFromWonLevel_; }
     // The piggy bank's purchase button: above 60 gems it starts the piggy
     // bank's purchase (purchasePiggyBank); at 60 or fewer it says the bank
     // is not full yet. Once the purchase is granted (the bank emptied) the

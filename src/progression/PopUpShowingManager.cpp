@@ -28,8 +28,11 @@ void PopUpShowingManager::OnFirstRun() { StartRoutine(StartUp()); }
 
 engine::Routine PopUpShowingManager::StartUp() {
     co_await engine::EndOfFrame();
-    if (GCC::isLvlEnd && GCC::iSLockDiOpne) {
+    MapPopUpHost* wonHost = mapHost.Get();
+    if (GCC::isLvlEnd && GCC::iSLockDiOpne && (!wonHost || wonHost->CameBackFromWonLevel())) {
         GCC::iSLockDiOpne = false;
+        // No tap starts something else before the savings have flown.
+        if (wonHost) wonHost->EnableStopClicker();
         // The win is paid out once: a later visit of the map (from the main
         // menu, after a lost level) must not fill the piggy bank again.
         GCC::isLvlEnd = false;

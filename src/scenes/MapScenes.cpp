@@ -157,10 +157,9 @@ void Finish(SceneObject& canvas, MapUserInterfaceHandler& map, engine::Ref<Daily
     mapparts::BuildPiggyPurchase(canvas, map);
     map.toastHost = engine::Ref<SceneObject>(&canvas);
     map.UpdateTables();
-    // The start-up popup queue (mapparts::AttachMapStartUpPopUps) is built
-    // and tested but not attached yet: the map's tests and tours first have
-    // to play through its popups (startuptest::StartUpPopUps).
-    (void)dailyBonus;
+    // The day's popups: the daily bonus, the offers, the piggy bank and the
+    // level list, one after another.
+    mapparts::AttachMapStartUpPopUps(canvas, map, std::move(dailyBonus));
 }
 
 }  // namespace

@@ -45,6 +45,7 @@ protected:
         GBM::Set_Int_PreferenceValue(GCC::MapLevelKey(GCC::mapOneName), mapLevel);
         EXPECT_TRUE(world->LoadSceneNow(GCC::mapOneName));
         Frames(1);
+        CloseStartUpPopUps();
         engine::SceneObject* object = world->Find("CupCakesMaker");
         EXPECT_NE(object, nullptr);
         return *object->GetComponent<CupCakesMaker>();

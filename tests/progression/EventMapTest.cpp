@@ -98,6 +98,7 @@ TEST_F(EventLevelFile, HoldsAtLeastTwentyOneLevelsOfTheEventMenu) {
 TEST_F(EventMapTest, TheFirstMapsEventButtonOpensTheEventMapAndBackReturnsToIt) {
     ASSERT_TRUE(world->LoadSceneNow(GCC::mapOneName));
     Frames(2);
+    CloseStartUpPopUps();
     Tap("Canvas/EventMapButton");
     ASSERT_GT(RunUntilScene(GCC::CurrentActiveEventName), 0.0f);
     EXPECT_TRUE(GCC::isEventMapPlayed);
@@ -119,6 +120,7 @@ TEST_F(EventMapTest, TheEventButtonGoesThroughTheContentBookkeepingAndDownloadsN
     ContentBundleManager::contentBundleInstance->source = source;
     ASSERT_TRUE(world->LoadSceneNow(GCC::mapOneName));
     Frames(2);
+    CloseStartUpPopUps();
     Tap("Canvas/EventMapButton");
     EXPECT_FALSE(GameFlags::isFileDownloading);
     ASSERT_GT(RunUntilScene(GCC::CurrentActiveEventName), 0.0f);

@@ -42,10 +42,13 @@ protected:
         ReachMainMenu();
     }
     // The store is read; progress of `map` set by `prepare` before it loads.
-    MapUserInterfaceHandler& Open(const std::string& map = GCC::mapOneName) {
+    // The day's popups are played through unless `startUpPopUps` is false.
+    MapUserInterfaceHandler& Open(const std::string& map = GCC::mapOneName, bool startUpPopUps = true) {
         EXPECT_TRUE(world->LoadSceneNow(map));
         Frames(1);
         EXPECT_NE(MapUserInterfaceHandler::instance, nullptr);
+        // The day's popups first, as the player meets them.
+        if (startUpPopUps) CloseStartUpPopUps();
         return *MapUserInterfaceHandler::instance;
     }
     static void SetMapKeys(const std::string& map, int keys) {
@@ -402,8 +405,11 @@ TEST_F(MapTest, BackFromAWonLevelThePiggyBankFillsAfterTheMapHasShown) {
         GBM::Set_Int_PreferenceValue(GCC::GemsInPiggyBankCons, 10);
         GCC::isLvlEnd = c.won;
         GCC::isLoadingSceneOpenFromGamePlay = c.fromLevel;
-        Open();
-        EXPECT_EQ(Shown("Canvas/StopClicker"), c.fills) << "input waits for the animation";
+        Open(GCC::mapOneName, false);
+        // Without a win the day's popups hold input as they open instead.
+        if (c.fills) {
+            EXPECT_TRUE(Shown("Canvas/StopClicker")) << "input waits for the animation";
+        }
         Seconds(1.2f);
         EXPECT_EQ(MapPiggyBank::Gems(), 10);
         Seconds(0.2f);
@@ -417,6 +423,8 @@ TEST_F(MapTest, BackFromAWonLevelThePiggyBankFillsAfterTheMapHasShown) {
         }
         Seconds(1.3f);
         EXPECT_EQ(TextOf("Canvas/PiggyBank/Gems"), std::to_string(gems));
+        // The day's popups follow the savings; then input is free.
+        CloseStartUpPopUps();
         EXPECT_FALSE(Shown("Canvas/StopClicker"));
     }
 }

@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Audio.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DevicePreferences.h"
 #include "engine/platform/PlatformServices.h"
@@ -28,7 +29,8 @@
 namespace startuptest {
 
 // The town map's start-up popups played as a player meets them: the daily
-// bonus claimed and its reward collected, the piggy bank offer closed, and
+// bonus claimed and its reward collected (or closed when the day was
+// claimed already), the piggy bank offer closed, and
 // the level list (always the last popup) closed by its close button once
 // its input blocker is off. Steps `world` one frame at a time and returns
 // false when the popups were not done within `limit` seconds; without a map
@@ -58,6 +60,7 @@ struct StartUpPopUps {
         if (!queue) return true;
         engine::Ref<PopUpShowingManager> queueRef(queue);
         const std::string daily = "Canvas/DailyBonusPopUp/Panel/Claim";
+        const std::string dailyClose = "Canvas/DailyBonusPopUp/Panel/Close";
         const std::string collect = "Canvas/RewardPopUp/CollectButton";
         const std::string piggy = "Canvas/MapBackdrop/PiggyBankOffer/CloseButton";
         bool settled = false;
@@ -70,6 +73,13 @@ struct StartUpPopUps {
                 Tap(world, daily);
                 Step(world, 0.5f);
                 Tap(world, collect);
+                continue;
+            }
+            // A day already claimed (from the map's button) shows only its close button.
+            if (Shown(world, dailyClose) && !Shown(world, daily)) {
+                Step(world, 0.6f);
+                WaitForInput(world);
+                Tap(world, dailyClose);
                 continue;
             }
             if (Shown(world, piggy)) {

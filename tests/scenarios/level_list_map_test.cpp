@@ -10,6 +10,7 @@
 
 #include "boosters/GameBoosterController.h"
 #include "economy/GameBusinessModel.h"
+#include "engine/platform/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "events/GameEventController.h"
@@ -46,6 +47,8 @@ protected:
         GameMapTutorialController::UpgradektchenItemTutComplete(true);
         ASSERT_TRUE(world->LoadSceneNow(GCC::mapOneName));
         Frames(2);
+        // The day's popups first, as the player meets them.
+        CloseStartUpPopUps();
     }
     void OpenBreakfast() {
         OpenMap();
@@ -194,6 +197,10 @@ TEST_F(LevelListMap, PlayWithTooFewTableKeysOpensTheKeyPopupAndLoadsNothing) {
 
 TEST_F(LevelListMap, PlayWithNoLifeOpensTheEnergyPopupAndSpendsNoLife) {
     GBM::Set_Int_PreferenceValue(GBM::LivesKey, 0);
+    // A player back the same day: the day's bonus (unlimited energy on the
+    // first day) was taken with the first visit; only the level list opens.
+    engine::DevicePreferences::SetString(PopUpShowingManager::CountDownStartForDialogueFlowKey,
+                                         engine::Clock::Now().ToRoundTrip());
     OpenBreakfast();
     GCC::sceneToLoad = "";
     Tap("Canvas/LevelList/Details/Playable/PlayButton");

@@ -131,6 +131,7 @@ TEST_F(StartupPath, TheMapPlaysItsTrackItsBreakfastHouseListsItsLevelsAndStartsT
     ASSERT_GT(RunUntilScene(GCC::mapOneName), 0.0f);
     Frames(1);
     EXPECT_EQ(MusicAndSoundsController::instance->CurrentMusic(), GCC::MapBGSound);
+    CloseStartUpPopUps();
 
     // The breakfast house's table button opens its level list: a button per
     // level of its file, the first five shown.
@@ -174,6 +175,7 @@ TEST_F(StartupPath, TheMapsBackButtonLeadsToTheMainMenu) {
     Tap("Canvas/PlayButton");
     ASSERT_GT(RunUntilScene(GCC::mapOneName), 0.0f);
     Frames(1);
+    CloseStartUpPopUps();
     Audio().ClearRequests();
     Tap("Canvas/BackButton");
     EXPECT_EQ(Played(GCC::ButtonClickSound), 1);
@@ -371,15 +373,21 @@ TEST_F(StartupPath, KeysPressTheDefaultButtonOfWhatIsOnTop) {
 TEST_F(StartupPath, EscClosesTheMapsLivesPopupBeforeItLeavesTheMap) {
     PlayOnceAndQuit();
     ReachMainMenu();
+    // A player back the same day: the day's bonus (unlimited energy on the
+    // first day) was taken with the first visit; only the level list opens.
+    engine::DevicePreferences::SetString(PopUpShowingManager::CountDownStartForDialogueFlowKey,
+                                         engine::Clock::Now().ToRoundTrip());
     Tap("Canvas/PlayButton");
     ASSERT_GT(RunUntilScene(GCC::mapOneName), 0.0f);
     Frames(1);
+    CloseStartUpPopUps();
     GBM::Set_Int_PreferenceValue(GBM::LivesKey, 0);
     Tap("Canvas/Town/Streets/Table1");
     Seconds(0.6f);
     Tap("Canvas/LevelList/Details/Playable/PlayButton");
     Seconds(0.6f);
     engine::SceneObject* popUp = world->Find("Canvas/LivesPopUp");
+    ASSERT_NE(popUp, nullptr) << "still on the map";
     ASSERT_TRUE(popUp->ActiveInHierarchy());
 
     world->KeyDown(engine::Key::Escape);

@@ -101,6 +101,7 @@ TEST_F(StartupSettings, SwitchedOffMusicKeepsTheMapQuietAfterARestart) {
     ASSERT_GT(RunUntilScene(GCC::mapOneName), 0.0f);
     Frames(2);
     EXPECT_EQ(MusicAndSoundsController::instance->CurrentMusic(), "");
+    CloseStartUpPopUps();
 
     // Back on, the map's track starts at once.
     OpenSettings();

@@ -262,6 +262,9 @@ TEST_F(MapTutorialTest, ACompletedMapIsGuidedToTheNextTownOnceItsCelebrationIsOv
     GBM::Set_Int_PreferenceValue(GCC::TotalKeysConst + GCC::mapOneName, 65);
     Open(5);
     EXPECT_EQ(Highlighted(), "");
+    // The day's popups come first; the player closes them.
+    CloseStartUpPopUps();
+    EXPECT_EQ(Highlighted(), "");
     MapUserInterfaceHandler::instance->MapVictoryCheck();
     Seconds(1.0f);
     EXPECT_EQ(Highlighted(), "") << "not while the balloons fly";

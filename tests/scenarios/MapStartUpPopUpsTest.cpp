@@ -1,0 +1,258 @@
+// The town map's start-up popups as a player meets them: the real map scene
+// from the loading screen, its daily bonus panel claimed and its reward
+// collected, its piggy bank offer closed, and the level list last; the
+// clock moved between visits; the won-level savings; the reward popup's
+// hand-over events; a gift claim's icons flying to the counters.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "daily/DailyBonusManager.h"
+#include "economy/GameBusinessModel.h"
+#include "economy/GameConstentController.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/DevicePreferences.h"
+#include "engine/platform/Log.h"
+#include "engine/ui/Text.h"
+#include "events/GameEventController.h"
+#include "feedback/PoolManager.h"
+#include "feedback/RewardFlights.h"
+#include "feedback/RewardeObjectAnimationHandler.h"
+#include "progression/MapUserInterfaceHandler.h"
+#include "progression/PopUpShowingManager.h"
+#include "progression/RestLevelsAndKitchenUtensilUpgradeController.h"
+#include "scenarios/StartupWorld.h"
+#include "support/CaseName.h"
+
+namespace mappopups {
+namespace {
+
+using GBM = GameBusinessModel;
+using GCC = GameConstentController;
+using Names = std::vector<std::string>;
+const Names kWholeList = {"DailyBonus", "Piggy", "LevelList"};
+const char* const kDaily = "Canvas/DailyBonusPopUp";
+const char* const kPiggy = "Canvas/MapBackdrop/PiggyBankOffer";
+const char* const kReward = "Canvas/RewardPopUp";
+
+class MapStartUpPopUpsTest : public startuptest::StartupTest {
+protected:
+    void SetUp() override {
+        StartupTest::SetUp();
+        engine::Clock::UseFixed(engine::DateTime(2026, 12, 24, 9, 0, 0));
+        ReachMainMenu();
+        GBM::Set_Int_PreferenceValue(GCC::GemsInPiggyBankCons, 61);
+    }
+    void OpenMap() {
+        ASSERT_TRUE(world->LoadSceneNow(GCC::mapOneName));
+        elapsed = 0.0f;
+    }
+    void Step() {
+        Frames(1);
+        elapsed += kFrame;
+    }
+    bool Shown(const std::string& path) const {
+        engine::SceneObject* object = world->Find(path);
+        return object && object->ActiveInHierarchy();
+    }
+    bool LevelListOpen() const {
+        auto* map = MapUserInterfaceHandler::instance;
+        auto* list = map ? map->levelList.Get() : nullptr;
+        return list && list->IsOpen();
+    }
+    // Plays the visit as a player: the daily bonus is claimed and its
+    // reward collected, the piggy bank offer closed; the level list ends it.
+    Names Visit(std::vector<float>* opened = nullptr) {
+        Names seen;
+        bool dailySeen = false;
+        bool piggySeen = false;
+        while (elapsed < 20.0f) {
+            Step();
+            if (!dailySeen && Shown(std::string(kDaily) + "/Panel/Claim")) {
+                dailySeen = true;
+                seen.push_back("DailyBonus");
+                if (opened) opened->push_back(elapsed);
+                Seconds(0.6f);
+                WaitForInput();
+                Tap(std::string(kDaily) + "/Panel/Claim");
+                Seconds(0.5f);
+                Tap(std::string(kReward) + "/CollectButton");
+                // The day is claimed and its reward has flown: the panel
+                // shows its close button, and the player closes it.
+                WaitForInput();
+                if (Shown(std::string(kDaily) + "/Panel/Close")) Tap(std::string(kDaily) + "/Panel/Close");
+            }
+            if (!piggySeen && Shown(kPiggy)) {
+                piggySeen = true;
+                seen.push_back("Piggy");
+                if (opened) opened->push_back(elapsed);
+                Seconds(0.6f);
+                WaitForInput();
+                Tap(std::string(kPiggy) + "/CloseButton");
+            }
+            if (LevelListOpen()) {
+                seen.push_back("LevelList");
+                if (opened) opened->push_back(elapsed);
+                break;
+            }
+        }
+        return seen;
+    }
+    // A popup the queue opens holds input for a moment: the player waits.
+    void WaitForInput() {
+        while (Shown("Canvas/StopClicker") && elapsed < 20.0f) Step();
+    }
+    float elapsed = 0.0f;
+};
+
+// Visits of the map, one after another, with the clock moved before each.
+struct VisitCase {
+    const char* name;
+    std::vector<std::pair<double, Names>> visits;  // hours moved before the visit, what opens
+};
+
+class MapPopUpDayTest : public MapStartUpPopUpsTest, public ::testing::WithParamInterface<VisitCase> {};
+
+TEST_P(MapPopUpDayTest, TheWholeListOpensOnceADayAndOtherwiseOnlyTheLastPopUp) {
+    int visit = 0;
+    for (const auto& [hours, expected] : GetParam().visits) {
+        SCOPED_TRACE("visit " + std::to_string(++visit));
+        engine::Clock::Advance(hours * 3600.0);
+        OpenMap();
+        EXPECT_EQ(Visit(), expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Visits, MapPopUpDayTest,
+    ::testing::Values(VisitCase{"FirstVisitEver", {{0.0, kWholeList}}},
+                      VisitCase{"ThreeHoursLater", {{0.0, kWholeList}, {3.0, {"LevelList"}}}},
+                      VisitCase{"TwentyFiveHoursLater", {{0.0, kWholeList}, {25.0, kWholeList}}},
+                      VisitCase{"ClockSetBack", {{0.0, kWholeList}, {-5.0, {"LevelList"}}}}),
+    [](const ::testing::TestParamInfo<VisitCase>& info) { return testsupport::CaseName(info.param.name); });
+
+TEST_F(MapStartUpPopUpsTest, TheDailyBonusOpensFirstOnTheFirstDayAndNotAgainThreeHoursLater) {
+    const std::string claimed = DailyBonusManager::IsRewardClaimedConst + "0";
+    OpenMap();
+    // The first popup of the day, before anything else of the list.
+    while (elapsed < 5.0f && !Shown(kDaily) && !Shown(kPiggy) && !LevelListOpen()) Step();
+    ASSERT_TRUE(Shown(kDaily)) << "the first popup of a first visit";
+    EXPECT_FALSE(Shown(kPiggy));
+    EXPECT_FALSE(LevelListOpen());
+    EXPECT_EQ(GBM::Get_Int_PreferenceValue(claimed, 0), 0) << "nothing claimed before the player taps";
+    EXPECT_EQ(Visit(), kWholeList);
+    EXPECT_EQ(GBM::Get_Int_PreferenceValue(claimed, 0), 1) << "the first day claimed from the queue's panel";
+
+    engine::Clock::Advance(3.0 * 3600.0);
+    OpenMap();
+    bool dailyShown = false;
+    while (elapsed < 5.0f && !LevelListOpen()) {
+        Step();
+        dailyShown = dailyShown || Shown(kDaily);
+    }
+    EXPECT_FALSE(dailyShown) << "the daily bonus opened again 3 h later";
+    EXPECT_TRUE(LevelListOpen()) << "the last popup still opens";
+    EXPECT_EQ(GBM::Get_Int_PreferenceValue(DailyBonusManager::DailyRewardsDayKey, -1), 0);
+}
+
+TEST_F(MapStartUpPopUpsTest, ThePiggyBankOfferIsSkippedAtSixtyGems) {
+    GBM::Set_Int_PreferenceValue(GCC::GemsInPiggyBankCons, 60);
+    OpenMap();
+    EXPECT_EQ(Visit(), (Names{"DailyBonus", "LevelList"}));
+}
+
+TEST_F(MapStartUpPopUpsTest, TheOffersWithoutPanelsAreSkippedWithALineEach) {
+    engine::Log::Capture log;
+    OpenMap();
+    Visit();
+    for (const char* name : {"ChefOffer", "NoAdsPopUp"})
+        EXPECT_TRUE(log.Contains(std::string("no ") + name + " popup on this map yet")) << name;
+}
+
+TEST_F(MapStartUpPopUpsTest, ClosingTheDailyBonusAfterItsRewardFlewMovesTheQueueOnOnce) {
+    OpenMap();
+    while (!Shown(std::string(kDaily) + "/Panel/Claim") && elapsed < 3.0f) Step();
+    Seconds(0.6f);
+    WaitForInput();
+    Tap(std::string(kDaily) + "/Panel/Claim");
+    Seconds(0.5f);
+    Tap(std::string(kReward) + "/CollectButton");
+    Frames(1);
+    // While the reward flies, input is held: the panel's close waits.
+    EXPECT_TRUE(Shown("Canvas/StopClicker")) << "input is held while the reward flies";
+    WaitForInput();
+    // The hand-over has passed the queue on; the player closes the panel.
+    Tap(std::string(kDaily) + "/Panel/Close");
+    Seconds(1.5f);
+    EXPECT_FALSE(Shown(kDaily));
+    EXPECT_TRUE(Shown(kPiggy)) << "the piggy bank follows the daily bonus";
+    EXPECT_FALSE(LevelListOpen()) << "the close moved the queue a second time";
+    elapsed = 0.0f;
+    EXPECT_EQ(Visit(), (Names{"Piggy", "LevelList"}));
+}
+
+TEST_F(MapStartUpPopUpsTest, AfterAWonLevelTheSavingsPlayAtOnePointThreeSecondsAndTheQueueAfterThat) {
+    // Back through the loading screen from a won level.
+    GCC::isLvlEnd = true;
+    GCC::isLoadingSceneOpenFromGamePlay = true;
+    OpenMap();
+    Step();
+    EXPECT_TRUE(Shown("Canvas/StopClicker")) << "input waits from the start";
+    const int before = GBM::Get_Int_PreferenceValue(GCC::GemsInPiggyBankCons, 0);
+    while (GBM::Get_Int_PreferenceValue(GCC::GemsInPiggyBankCons, 0) == before && elapsed < 5.0f) Step();
+    const float savedAt = elapsed;
+    EXPECT_NEAR(savedAt, PopUpShowingManager::kAnimationDelay, 0.06f) << "the savings animation";
+    EXPECT_TRUE(Shown("Canvas/StopClicker")) << "input waits for the savings";
+    EXPECT_FALSE(Shown(kDaily));
+    std::vector<float> opened;
+    EXPECT_EQ(Visit(&opened), kWholeList);
+    ASSERT_FALSE(opened.empty());
+    // The daily panel grows for a few frames before its claim button reads as shown.
+    EXPECT_NEAR(opened.front() - savedAt, PopUpShowingManager::kAnimationDelay + PopUpShowingManager::kNextPopUpDelay,
+                0.15f)
+        << "the queue starts 1.3 s after the animation";
+}
+
+TEST_F(MapStartUpPopUpsTest, TheCollectButtonRaisesItsThreeEventsInOrderAfterTheSlowestIcon) {
+    OpenMap();
+    Seconds(2.5f);  // the pool is filled 2 s after start
+    ASSERT_NE(PoolManager::instance, nullptr);
+    ASSERT_TRUE(PoolManager::instance->IsFilled());
+    RewardeObjectAnimationHandler* popUp = RewardeObjectAnimationHandler::instance;
+    ASSERT_NE(popUp, nullptr);
+
+    std::vector<std::string> order;
+    struct Listener : GameEventOwner {
+        explicit Listener(std::vector<std::string>* o) : order(o) {}
+        std::vector<std::string>* order;
+        void Completed() { order->push_back("rewardAnimationCompleted"); }
+        void Economy() { order->push_back("updateGameEconomyUIState"); }
+        void Event() { order->push_back("checkForEventCompleted"); }
+    } listener(&order);
+    GameEventController::rewardAnimationCompleted.Subscribe(&listener, &Listener::Completed);
+    GameEventController::updateGameEconomyUIState.Subscribe(&listener, &Listener::Economy);
+    GameEventController::checkForEventCompleted.Subscribe(&listener, &Listener::Event);
+
+    GBM::SoftCurrencyCoins(250);
+    popUp->DisplayBonusImages(0, RewardKind::Coins, "", 250);
+    Seconds(0.4f);
+    Tap(std::string(kReward) + "/CollectButton");
+    float waited = 0.0f;
+    while (order.empty() && waited < 5.0f) {
+        Frames(1);
+        waited += kFrame;
+        if (order.empty()) {
+            EXPECT_TRUE(Shown("Canvas/StopClicker")) << "input stays blocked until the hand-over, " << waited;
+        }
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"rewardAnimationCompleted", "updateGameEconomyUIState",
+                                               "checkForEventCompleted"}));
+    EXPECT_NEAR(waited, PoolManager::instance->maxAnimTime + RewardeObjectAnimationHandler::kAfterFlightSeconds, 0.05f);
+    EXPECT_EQ(GameConstentController::cliamCloneNo, 0) << "every icon landed before the hand-over";
+    EXPECT_FALSE(Shown(kReward));
+    EXPECT_FALSE(Shown("Canvas/StopClicker"));
+}
+
+}  // namespace
+}  // namespace mappopups
