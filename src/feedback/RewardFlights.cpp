@@ -34,13 +34,13 @@ int RewardFlights::Shown(RewardKind kind) const {
     return -1;
 }
 
-int RewardFlights::Fly(RewardKind kind, engine::SceneObject* from, int amount) {
+int RewardFlights::Fly(RewardKind kind, engine::SceneObject* from, int amount, const std::string& sprite) {
     Counter* counter = Find(kind);
     if (!counter || !from || !counter->target) return 0;
     const int total = counter->total ? counter->total() : counter->shown + amount;
     PoolManager* pool = PoolManager::instance;
     const engine::Ref<RewardFlights> self = SelfRef<RewardFlights>();
-    const int flown = pool ? pool->MoveMoreThenOneCliamObject(from, counter->target.Get(), counter->sprite,
+    const int flown = pool ? pool->MoveMoreThenOneCliamObject(from, counter->target.Get(), sprite.empty() ? counter->sprite : sprite,
                                                                flightLayer ? flightLayer.Get() : &Object(),
                                                                [self, kind] {
                                                                    if (RewardFlights* me = self.Get()) me->Landed(kind);

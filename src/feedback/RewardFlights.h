@@ -41,8 +41,9 @@ public:
     engine::Ref<engine::SceneObject> flightLayer;
 
     // Flies icons of `kind` from `from` to its counter for `amount` just
-    // paid. Returns how many icons fly.
-    int Fly(RewardKind kind, engine::SceneObject* from, int amount);
+    // paid, showing `sprite` (empty: the counter's own icon). Returns how
+    // many icons fly.
+    int Fly(RewardKind kind, engine::SceneObject* from, int amount, const std::string& sprite = "");
     // Flies icons showing `sprite` from `from` to `to`, with no counter to
     // tick (the piggy bank's savings). Returns how many icons fly.
     int FlyTo(engine::SceneObject* from, engine::SceneObject* to, const std::string& sprite);

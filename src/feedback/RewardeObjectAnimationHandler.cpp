@@ -63,7 +63,12 @@ void RewardeObjectAnimationHandler::ClickToAnimates() {
                 RewardeObjectAnimationHandler* me = self.Get();
                 engine::SceneObject* from = ref.Get();
                 if (!me || !from) return;
-                if (RewardFlights* flights = me->flights.Get()) flights->Fly(slot.target, from, slot.amount);
+                // Copies of the slot's own picture fly (an unlimited-energy
+                // heart, a booster), ticking the counter they land on.
+                const auto* picture = from->GetComponent<engine::Image>();
+                if (RewardFlights* flights = me->flights.Get()) {
+                    flights->Fly(slot.target, from, slot.amount, picture ? picture->sprite : "");
+                }
                 from->SetActive(false);
             });
     }

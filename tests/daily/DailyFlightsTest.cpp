@@ -1,4 +1,5 @@
-// The daily panels on the town map: the bonus of the day and a task's claim
+// The daily panels on the town map: the bonus of the day (through the map's
+// reward popup) and a task's claim
 // fly their rewards from the panel to the map's counters through the pool of
 // reward icons, the gem total ticking up as they land.
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "feedback/PoolManager.h"
 #include "feedback/RewardFlights.h"
+#include "feedback/RewardeObjectAnimationHandler.h"
 #include "scenarios/StartupWorld.h"
 
 namespace dailyflightstest {
@@ -58,7 +60,7 @@ protected:
     }
 };
 
-TEST_F(DailyFlightsTest, TheDaysBonusFliesFromThePanelToItsCounter) {
+TEST_F(DailyFlightsTest, TheDaysBonusIsShownInTheRewardPopUpAndItsCollectFliesItToItsCounter) {
     DailyBonusManager* bonus = On<DailyBonusManager>("Canvas/DailyBonusManager");
     ASSERT_NE(bonus, nullptr);
     bonus->Open(true);
@@ -66,6 +68,14 @@ TEST_F(DailyFlightsTest, TheDaysBonusFliesFromThePanelToItsCounter) {
     ASSERT_EQ(DailyBonusManager::DailyRewardsDay(), 0);
     bonus->DoGetDailyBonus();
     ASSERT_TRUE(DailyBonusManager::IsRewardClaimed(0));
+    // On the map the reward first shows in the reward popup; nothing flies yet.
+    RewardeObjectAnimationHandler* popUp = RewardeObjectAnimationHandler::instance;
+    ASSERT_NE(popUp, nullptr);
+    ASSERT_TRUE(popUp->popUp.Get() && popUp->popUp->ActiveInHierarchy());
+    EXPECT_EQ(Flying(), 0);
+    Seconds(0.4f);
+    popUp->ClickToAnimates();
+    Seconds(0.6f);  // the slot shrinks back before its icons leave
     // Day 0 is half an hour of unlimited energy: its own icon flies to the lives.
     EXPECT_GE(Flying(), PoolManager::kFewestIcons);
     EXPECT_LE(Flying(), PoolManager::kMostIcons);
