@@ -11,6 +11,7 @@
 #include "engine/platform/Localisation.h"
 #include "engine/ui/Text.h"
 #include "events/GameEventController.h"
+#include "motion/CurveMover.h"
 #include "motion/PopUpMotion.h"
 
 using GBM = GameBusinessModel;
@@ -66,6 +67,7 @@ void LivesUserInterface::GiveFreeLives() {
     // No cap here: an ad life on top of a full stock is the player's to keep.
     GBM::Lives(GBM::Lives() + 1);
     if (GameLivesController::instance) GameLivesController::instance->RefreshClocks();
+    FlyLife();
     DismissLivesPopUp();
 }
 
@@ -80,7 +82,17 @@ void LivesUserInterface::RecoveryAllLives() {
     if (GameLivesController::instance) GameLivesController::instance->RefreshClocks();
     // Every gem total on screen shows the 50 gems gone.
     GameEventController::InvokeUpdateGameEconomyUIState();
+    FlyLife();
     DismissLivesPopUp();
+}
+
+void LivesUserInterface::FlyLife() {
+    CurveMover* mover = lifeFlight.Get();
+    if (!mover) return;
+    engine::SceneObject& heart = mover->Object();
+    heart.SetAsLastSibling();  // over the popup as it closes
+    heart.SetActive(false);
+    heart.SetActive(true);     // flies from its start
 }
 
 void LivesUserInterface::DismissLivesPopUp() {

@@ -26,6 +26,7 @@ class Text;
 //               shows the refill price in the "not enough" red while the
 //               gems fall short.
 //  OnDestroyed  unsubscribes GiveFreeLives.
+class CurveMover;
 class LivesUserInterface : public engine::Component {
     ENGINE_COMPONENT(LivesUserInterface)
 public:
@@ -38,6 +39,9 @@ public:
     engine::Ref<engine::Text> refillPriceText;
     // A popup of its own, closed with the panel; empty when a screen owns it.
     engine::Ref<engine::SceneObject> ownPopUp;
+    // A heart that flies from the panel to the lives counter when lives are
+    // given (an ad's life, a refill); empty where no counter shows.
+    engine::Ref<CurveMover> lifeFlight;
 
     void OnFirstRun() override;
     void OnUpdate() override;
@@ -54,6 +58,8 @@ public:
     void RecoveryAllLives();
     // Closes the popup wherever it is open.
     void DismissLivesPopUp();
+    // Sends the heart on its way to the counter (nothing without one).
+    void FlyLife();
 
     // What a display shows for the manager's text: "Full" in the current
     // language, countdowns as they are.

@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "events/GameEventController.h"
 #include "events/PurchaseGrantEvent.h"
+#include "motion/CurveMover.h"
 #include "motion/PopUpMotion.h"
 #include "persistence/GameProgressSavor.h"
 #include "progression/MapPiggyBank.h"
@@ -208,6 +209,8 @@ engine::Routine MapUserInterfaceHandler::PiggyFlight() {
     }
     // The level's coins were counted when it was won: they fly in, the total stays.
     PlayRewardFlight(RewardKind::Coins, nullptr, 0);
+    // So was its key; the level list shows it going into the gift box later.
+    if (GCC::isAnimateKeyInLevelPanel) FlyWonKey();
     co_await engine::WaitRealtime(kWonLevelDelaySeconds);
     RefreshPiggyBank();
     DisableStopClicker();
@@ -294,6 +297,21 @@ int MapUserInterfaceHandler::PlayRewardFlight(RewardKind kind, engine::SceneObje
     return flights->Fly(kind, from, amount);
 }
 
+// A purchase made in the shop opened over the map flies in the shop, over
+// the map's shade; the map's counters show the new totals when it closes.
+bool MapUserInterfaceHandler::FliesPurchaseHere() const { return !GCC::isShopOpened; }
+
+bool MapUserInterfaceHandler::FlyWonKey() {
+    CurveMover* mover = wonKeyFlight.Get();
+    if (!mover) return false;
+    if (!mover->startPos) mover->startPos = rewardStart ? rewardStart : engine::Ref<engine::SceneObject>(&Object());
+    engine::SceneObject& key = mover->Object();
+    key.SetAsLastSibling();  // over the map's popups
+    key.SetActive(false);
+    key.SetActive(true);  // flies from its start
+    return true;
+}
+
 void MapUserInterfaceHandler::OnPurchaseGranted() {
     const PurchaseGrant& grant = PurchaseGrantEvent::lastGrant;
     // The piggy bank's own purchase empties it: its gems fly out of it.
@@ -303,6 +321,7 @@ void MapUserInterfaceHandler::OnPurchaseGranted() {
         RefreshPiggyBank();
         CloseDialogue(piggyBankPopUp.Get());
     }
+    if (!FliesPurchaseHere()) return;
     if (grant.gems > 0) PlayRewardFlight(RewardKind::Gems, piggyEmptied ? piggyBank.Get() : nullptr, grant.gems);
     int boosters = 0;
     for (int units : grant.boosters) boosters += units;

@@ -17,6 +17,7 @@ class Image;
 class Text;
 }  // namespace engine
 class ClebrationWithBalloneAimation;
+class CurveMover;
 class RestLevelsAndKitchenUtensilUpgradeController;
 
 // The scene component of a town map ("Hometown_Map", "Italy_Map"): its
@@ -41,7 +42,8 @@ class RestLevelsAndKitchenUtensilUpgradeController;
 //               popup queue the map is up.
 //  Also         the map is the popup queue's host (MapPopUpHost): its input
 //               blocker, its delayed dialogue opener and the won-level
-//               savings; purchases granted while it is up fly to its counters.
+//               savings; purchases granted while it is up fly to its counters
+//               (those made in the shop over it fly in the shop only).
 //  OnDestroyed  every subscription ends; `instance` is given up.
 class MapUserInterfaceHandler : public MapPopUpHost {
     ENGINE_COMPONENT(MapUserInterfaceHandler)
@@ -109,6 +111,9 @@ public:
     engine::Ref<RewardFlights> rewardFlights;
     // Where the savings and purchases fly from (the middle of the screen).
     engine::Ref<engine::SceneObject> rewardStart;
+    // The key of a won level, flying from rewardStart to the keys counter
+    // with the won level's savings (absent: no flight).
+    engine::Ref<CurveMover> wonKeyFlight;
 
     // Runtime.
     bool is_DialagueOpen = false;
@@ -184,12 +189,15 @@ public:
     // Flies icons of `kind` from `from` (else the middle of the screen) to
     // its counter for `amount` just paid; the number of icons that fly.
     int PlayRewardFlight(RewardKind kind, engine::SceneObject* from, int amount);
+    // Sends the won level's key to the keys counter; false without one.
+    bool FlyWonKey();
 
 private:
     enum class FreeGemsRequest { none, mapButton, panel };
     void OnShopClosed();
     void OnAdsRemoved();
     void OnPurchaseGranted();
+    bool FliesPurchaseHere() const;
     void HideBackdropWhenIdle();
     void PressButtonThen(engine::SceneObject* button, void (MapUserInterfaceHandler::*then)());
     void OpenFindKeys();

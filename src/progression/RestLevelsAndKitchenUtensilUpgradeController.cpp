@@ -13,6 +13,7 @@
 #include "engine/platform/Log.h"
 #include "events/GameEventController.h"
 #include "level/LevelLibrary.h"
+#include "motion/CurveMover.h"
 #include "motion/PopUpMotion.h"
 #include "progression/LevelGiftSteps.h"
 
@@ -335,32 +336,48 @@ void RestLevelsAndKitchenUtensilUpgradeController::Reveal(int32_t from) {
     });
 }
 
+// The key of the level just won flies on a curve from its button into the
+// box, which counts it when it arrives; the key then pops and fades there.
 void RestLevelsAndKitchenUtensilUpgradeController::FlyKey(int32_t fromButton) {
     engine::SceneObject* key = keyFlight.Get();
-    engine::SceneObject* box = tokhfaSundaq.Get();
-    if (!key || !box || fromButton < 0 || static_cast<size_t>(fromButton) >= SumraLevelsDiPMapK.size()) return;
+    CurveMover* mover = keyMover.Get();
+    if (!key || !mover || !tokhfaSundaq || fromButton < 0 || static_cast<size_t>(fromButton) >= SumraLevelsDiPMapK.size()) {
+        KeyLanded();
+        return;
+    }
     LevelScript* button = SumraLevelsDiPMapK[static_cast<size_t>(fromButton)].Get();
-    if (!button) return;
+    if (!button) {
+        KeyLanded();
+        return;
+    }
     MusicAndSoundsController::PlayIfAny("keycollect");
     SetText(keyBoxAchvedTx, std::to_string(std::max(GBM::TableKey() - 1, 0)));
-    key->SetActive(true);
-    key->localPosition = button->Object().localPosition;
-    key->localScale = Vec2{1.0f, 1.0f};
-    engine::Tweens::Scale(key, 1.1f, 0.5f).SetEase(engine::Ease::OutBack).SetRealtime();
-    engine::Tweens::MoveLocal(key, box->localPosition, 0.6f).SetDelay(0.5f).SetEase(engine::Ease::InBack).SetRealtime().OnComplete([this] {
-        Show(keyFlight, false);
-        SetText(keyBoxAchvedTx, std::to_string(GBM::TableKey()));
-        // Its gift is due now: the claim button shows.
-        if (GBM::TableKey() == selection_->valueX5 && !GBM::IsGiftRewardClaimed(selection_->valueX5)) {
-            Show(giftBoxFunClimBtn, true);
-            if (engine::Button* claim = giftBoxFunClimBtn.Get()) claim->interactable = true;
-            Show(giftBoxChabiCollectionloadingBar, false);
-            if (selection_->isNeedtoClaimLastGiftFormPreviousTable) {
-                selection_->isNeedtoClaimLastGiftFormPreviousTable = false;
-                ClaimLevelSelectionGiftBoxReward();
-            }
-        }
+    key->SetActive(false);
+    mover->startPos = engine::Ref<engine::SceneObject>(&button->Object());
+    mover->endPos = tokhfaSundaq;
+    // The list has grown to its size by then, so the curve runs between the
+    // places the player sees.
+    engine::Tweens::Delay(&Object(), kKeyFlightWaitSeconds, [this] {
+        CurveMover* flying = keyMover.Get();
+        engine::SceneObject* shown = keyFlight.Get();
+        if (!flying || !shown) return;
+        shown->SetActive(true);  // flies from its button
+        engine::Tweens::Delay(&Object(), flying->moveTime + CurveMover::kSettleSeconds, [this] { KeyLanded(); });
     });
+}
+
+void RestLevelsAndKitchenUtensilUpgradeController::KeyLanded() {
+    SetText(keyBoxAchvedTx, std::to_string(GBM::TableKey()));
+    // Its gift is due now: the claim button shows.
+    if (GBM::TableKey() == selection_->valueX5 && !GBM::IsGiftRewardClaimed(selection_->valueX5)) {
+        Show(giftBoxFunClimBtn, true);
+        if (engine::Button* claim = giftBoxFunClimBtn.Get()) claim->interactable = true;
+        Show(giftBoxChabiCollectionloadingBar, false);
+        if (selection_->isNeedtoClaimLastGiftFormPreviousTable) {
+            selection_->isNeedtoClaimLastGiftFormPreviousTable = false;
+            ClaimLevelSelectionGiftBoxReward();
+        }
+    }
 }
 
 void RestLevelsAndKitchenUtensilUpgradeController::ClaimLevelSelectionGiftBoxReward() {

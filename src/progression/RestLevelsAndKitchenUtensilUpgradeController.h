@@ -27,6 +27,7 @@
 // Hooks: OnFirstRun takes back the trial upgrades of the last visit (a trial
 // lasts until the map starts again) and refreshes the table buttons of the map.
 class RewardFlights;
+class CurveMover;
 class RestLevelsAndKitchenUtensilUpgradeController : public engine::Component {
     ENGINE_COMPONENT(RestLevelsAndKitchenUtensilUpgradeController)
 public:
@@ -66,6 +67,9 @@ public:
     engine::Ref<engine::Text> KeyBoxGoftSTotalAchivKey;
     engine::Ref<engine::SceneObject> KeyBoxGiftPenel;  // explains the box
     engine::Ref<engine::SceneObject> keyFlight;         // the key flying into the box
+    engine::Ref<CurveMover> keyMover;                   // its curve (on keyFlight, ends at the box)
+    // The won level's key sets off this long after the list opened (game time).
+    static constexpr float kKeyFlightWaitSeconds = 0.7f;
     engine::Ref<engine::SceneObject> giftReward;        // the reward shown after a claim
     engine::Ref<engine::Image> giftRewardBooster;
     // The screen's counters: a claimed gift's coins, gems and booster fly to them.
@@ -202,6 +206,7 @@ private:
     void ShowGiftBox(const GiftBoxView& gift);
     void Reveal(int32_t from);
     void FlyKey(int32_t fromButton);
+    void KeyLanded();
     void ShowTab(int tab);
     void DisplayRecommendedItems();
     void ShowListItem(bool items);

@@ -12,6 +12,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "level/LevelLibrary.h"
+#include "motion/CurveMover.h"
 #include "motion/PanelAnimation.h"
 #include "motion/ResetScrolView.h"
 #include "progression/KitchenItemCard.h"
@@ -31,6 +32,8 @@ namespace {
 
 const engine::Color kDark = engine::Color::FromHex("#3A2A20");
 constexpr float kRowStep = 200.0f;
+// The won level's key from its button to the gift box.
+constexpr float kKeyFlightSeconds = 0.6f;
 constexpr float kColumnStep = 250.0f;
 constexpr float kCardColumnStep = 320.0f;
 constexpr float kCardRowStep = 200.0f;
@@ -214,6 +217,11 @@ void BuildLevelButtons(SceneObject* panel, C* c, size_t count) {
     SceneObject* key = &Picture("KeyFlight", content, Vec2{0.0f, 0.0f}, Vec2{80.0f, 80.0f}, "levellist/key")->Object();
     key->SetActive(false);
     c->keyFlight = R(key);
+    // The won level's key: on a curve into the box, a pop there, gone.
+    auto* mover = key->AddComponent<CurveMover>();
+    mover->endPos = R(box);
+    mover->moveTime = kKeyFlightSeconds;
+    c->keyMover = engine::Ref<CurveMover>(mover);
 }
 
 void BuildLevelDetails(SceneObject* root, C* c) {

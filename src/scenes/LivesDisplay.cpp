@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputBlocker.h"
 #include "engine/ui/Text.h"
+#include "motion/CurveMover.h"
 #include "scenes/MenuWidgets.h"
 
 using engine::Color;
@@ -116,6 +117,15 @@ LivesDisplay BuildLivesDisplay(SceneObject& canvas, Vec2 position, bool popUpOwn
     KeyShortcut(*close, engine::InputAction::Submit);
     popUp->SetActive(false);
     display.popUp = popUp;
+
+    // A life given in the popup flies from its big heart to the counter's.
+    SceneObject* flying = &Picture("LifeFlight", &canvas, Vec2{0.0f, 0.0f}, Vec2{96.0f, 96.0f}, "lives/heart")->Object();
+    flying->SetActive(false);
+    auto* mover = flying->AddComponent<CurveMover>();
+    mover->isLifeObject = true;
+    mover->startPos = engine::Ref<SceneObject>(panel->Find("Heart"));
+    mover->endPos = engine::Ref<SceneObject>(heart);
+    counter->lifeFlight = engine::Ref<CurveMover>(mover);
     display.closeButton = close;
 
     if (!popUpOwnedByScreen) {

@@ -35,7 +35,7 @@ struct LivesDisplay {
 // Object names, for automation: Lives, Lives/Heart, Lives/Heart/Number,
 // Lives/Unlimited, Lives/Timer, Lives/AddLives; LivesPopUp, LivesPopUp/Panel,
 // LivesPopUp/Panel/Time, LivesPopUp/Panel/FreeLife, LivesPopUp/Panel/Refill,
-// LivesPopUp/Panel/Close.
+// LivesPopUp/Panel/Close; LifeFlight (the heart a given life flies as, hidden).
 //
 // Call inside a scene builder or a HookBatch.
 LivesDisplay BuildLivesDisplay(engine::SceneObject& canvas, engine::Vec2 position, bool popUpOwnedByScreen = false);

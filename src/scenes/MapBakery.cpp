@@ -1,11 +1,14 @@
 // The bakery on the first map: the building with its three looks (baking,
 // ready, locked), its timer and count, and its claim dialogue on a backdrop
 // of its own.
+#include <iterator>
+
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "motion/SpriteAnimator.h"
 #include "progression/CupCakesMaker.h"
 #include "progression/MapUserInterfaceHandler.h"
 #include "scenes/MapSceneParts.h"
@@ -20,6 +23,7 @@ namespace mapparts {
 namespace {
 
 const Color kDarkText = Color::FromHex("#3A2A20");
+const char* const kBakingFrames[] = {"map/bakery_glow_0", "map/bakery_glow_1", "map/bakery_glow_2"};
 
 engine::Text* WhiteLabel(engine::Text* text) {
     text->color = Color::White();
@@ -119,7 +123,13 @@ CupCakesMaker* BuildBakery(SceneObject& canvas, MapUserInterfaceHandler& map, Ve
     engine::Button* button = SpriteButton("Bakery", parent, place, Vec2{260.0f, 260.0f}, "");
     SceneObject* bakery = &button->Object();
     if (auto* image = bakery->GetComponent<engine::Image>()) image->color = Color{1, 1, 1, 0};
-    maker->ovenBaking = engine::Ref<SceneObject>(&Picture("Baking", bakery, Vec2{}, Vec2{260.0f, 260.0f}, "map/bakery_baking")->Object());
+    SceneObject* baking = &Picture("Baking", bakery, Vec2{}, Vec2{260.0f, 260.0f}, "map/bakery_baking")->Object();
+    maker->ovenBaking = engine::Ref<SceneObject>(baking);
+    // While it bakes, the oven's flame flickers and smoke puffs from the chimney.
+    engine::Image* glow = Picture("Glow", baking, Vec2{}, Vec2{260.0f, 260.0f}, kBakingFrames[0]);
+    auto* flicker = glow->Object().AddComponent<SpriteAnimator>();
+    flicker->animImage = engine::Ref<engine::Image>(glow);
+    flicker->spriteList.assign(std::begin(kBakingFrames), std::end(kBakingFrames));
     maker->ovenReady = engine::Ref<SceneObject>(&Picture("Ready", bakery, Vec2{}, Vec2{260.0f, 260.0f}, "map/bakery_ready")->Object());
     maker->ovenLocked = engine::Ref<SceneObject>(&Picture("Locked", bakery, Vec2{}, Vec2{260.0f, 260.0f}, "map/bakery_locked")->Object());
     maker->alertSign = engine::Ref<SceneObject>(&Picture("Alert", bakery, Vec2{105.0f, 105.0f}, Vec2{80.0f, 80.0f}, "map/bakery_alert")->Object());

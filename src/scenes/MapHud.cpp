@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "motion/CurveMover.h"
 #include "progression/MapUserInterfaceHandler.h"
 #include "scenes/MapSceneParts.h"
 #include "scenes/MenuWidgets.h"
@@ -97,7 +98,13 @@ void BuildMapHud(SceneObject& canvas, MapUserInterfaceHandler& map) {
 
     // The keys of this map: "12/65"; a tap explains them.
     engine::Button* keys = SpriteButton("KeysButton", &canvas, Vec2{-560.0f, -445.0f}, Vec2{300.0f, 96.0f}, "map/counter_panel");
-    Picture("Icon", &keys->Object(), Vec2{-128.0f, 4.0f}, Vec2{96.0f, 96.0f}, "popup/key");
+    SceneObject* keyIcon = &Picture("Icon", &keys->Object(), Vec2{-128.0f, 4.0f}, Vec2{96.0f, 96.0f}, "popup/key")->Object();
+    // A won level's key flies on a curve to this counter when the map comes back.
+    SceneObject* wonKey = &Picture("WonKeyFlight", &canvas, Vec2{}, Vec2{96.0f, 96.0f}, "popup/key")->Object();
+    wonKey->SetActive(false);
+    auto* keyMover = wonKey->AddComponent<CurveMover>();
+    keyMover->endPos = engine::Ref<SceneObject>(keyIcon);
+    map.wonKeyFlight = engine::Ref<CurveMover>(keyMover);
     map.mapKeysText = engine::Ref<engine::Text>(
         WhiteNumber("Keys", &keys->Object(), Vec2{30.0f, 2.0f}, Vec2{210.0f, 80.0f}, 44.0f));
     keys->AddPersistentListener(&map, &MapUserInterfaceHandler::ShowKeyInforPopPup);

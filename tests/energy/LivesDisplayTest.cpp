@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "economy/GameConstentController.h"
 #include "energy/GameLivesUserInterfaceInMap.h"
 #include "energy/LivesFixture.h"
 #include "engine/platform/Localisation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteCatalog.h"
 #include "engine/ui/Text.h"
+#include "events/GameEventController.h"
 #include "scenes/LivesDisplay.h"
 #include "scenes/MenuWidgets.h"
 #include "ui/PhraseText.h"
@@ -17,6 +19,7 @@ namespace livestest {
 namespace {
 
 using engine::SceneObject;
+using GCC = GameConstentController;
 
 class LivesDisplayTest : public LivesTest {
 protected:
@@ -83,6 +86,65 @@ TEST_F(LivesDisplayTest, APlayerWithNoLifeRefillsThemFromTheMenu) {
     EXPECT_EQ(TextOf("Lives/Heart/Number"), "5");
     EXPECT_EQ(TextOf("Lives/Timer"), "Full");
     EXPECT_FALSE(Shown("Lives/AddLives"));
+}
+
+// Lives given in the popup (a refill, an ad's life) fly as one heart on a
+// curve from the popup's big heart to the counter's, grow to the counter's
+// size there and are gone; closing the popup sends nothing.
+TEST_F(LivesDisplayTest, GivenLivesFlyAsAHeartFromThePopUpToTheCounter) {
+    struct Case {
+        const char* name;
+        bool byAd;  // else the refill for gems
+    };
+    // The flight in twentieths of a second (Seconds counts whole ones).
+    auto run = [this](float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 20.0f + 0.5f); ++i) world->Step(0.05f);
+    };
+    for (const Case& c : {Case{"a refill", false}, Case{"an ad's life", true}}) {
+        SCOPED_TRACE(c.name);
+        StartOver();
+        GBM::Lives(0);
+        GBM::HardCurrencyGems(60 - GBM::HardCurrencyGems());
+        OpenMenu();
+        Tap("Lives/AddLives");
+        Seconds(1);
+        SceneObject* heart = Get("LifeFlight");
+        ASSERT_NE(heart, nullptr);
+        EXPECT_FALSE(heart->ActiveSelf()) << "a heart flies before any life is given";
+        const engine::Vec2 from = Get("LivesPopUp/Panel/Heart")->WorldPosition();
+        const engine::Vec2 to = Get("Lives/Heart")->WorldPosition();
+        if (c.byAd) {
+            GCC::currentActiveReward = RewardType::GiveFreeEnergy;
+            GCC::rewardSet = false;
+            GameEventController::InvokeGiveReward();
+        } else {
+            Tap("LivesPopUp/Panel/Refill");
+        }
+        NextFrame();
+        ASSERT_TRUE(heart->ActiveSelf());
+        EXPECT_LT((heart->WorldPosition() - from).Length(), 20.0f) << "it starts in the popup";
+        run(0.5f);
+        const engine::Vec2 mid = heart->WorldPosition();
+        EXPECT_GT((mid - from).Length(), 50.0f);
+        EXPECT_GT((to - mid).Length(), 50.0f);
+        run(0.6f);
+        EXPECT_LT((heart->WorldPosition() - to).Length(), 1.0f);
+        run(0.45f);  // a key would be half way to twice its size
+        EXPECT_NEAR(heart->localScale.x, 1.0f, 0.05f) << "a life grows to the counter's size, no bigger";
+        run(1.0f);
+        EXPECT_FALSE(heart->ActiveSelf());
+        EXPECT_FALSE(Shown("LivesPopUp"));
+        EXPECT_GT(GBM::Lives(), 0);
+    }
+    // Closed without a life: nothing flies.
+    StartOver();
+    GBM::Lives(0);
+    OpenMenu();
+    Tap("Lives/AddLives");
+    Seconds(1);
+    Tap("LivesPopUp/Panel/Close");
+    NextFrame();
+    EXPECT_FALSE(Get("LifeFlight")->ActiveSelf());
 }
 
 TEST_F(LivesDisplayTest, TheCloseButtonClosesThePopUpAndChangesNothing) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "boosters/GameBoosterController.h"
 #include "economy/GameBusinessModel.h"
@@ -100,6 +101,36 @@ TEST_F(BakeryTest, ABatchStartedAtTenReadsOneMinuteLeftAt1359AndIsReadyAtTwo) {
     EXPECT_FALSE(CupCakesMaker::TimeToStartCupCakeMaking().has_value()) << "the start moment is deleted";
     EXPECT_FLOAT_EQ(maker.remainhHours, 0.0f);
     EXPECT_FLOAT_EQ(maker.remainMin, 0.0f);
+}
+
+// While a batch bakes the oven's flame flickers: the glow over the building
+// shows the baking frames in turn, every 0.2 s, round and round; once the
+// batch is ready the glow is hidden with the baking look and stands still.
+TEST_F(BakeryTest, WhileBakingTheOvenFlickersThroughItsFramesAndStopsWhenReady) {
+    Open();
+    ASSERT_EQ(Look(), "Baking");
+    engine::SceneObject* glow = world->Find(kBakery + "/Baking/Glow");
+    ASSERT_NE(glow, nullptr);
+    ASSERT_TRUE(glow->ActiveInHierarchy());
+    auto* image = glow->GetComponent<engine::Image>();
+    ASSERT_NE(image, nullptr);
+    std::vector<std::string> seen{image->sprite};
+    for (int frame = 0; frame < 57; ++frame) {
+        Frames(1);
+        if (image->sprite != seen.back()) seen.push_back(image->sprite);
+    }
+    // Nearly a second: four changes, through all three frames and round again.
+    const std::vector<std::string> expected{"map/bakery_glow_0", "map/bakery_glow_1", "map/bakery_glow_2",
+                                            "map/bakery_glow_0", "map/bakery_glow_1"};
+    EXPECT_EQ(seen, expected);
+
+    Clock::Advance(4 * kHour);
+    Seconds(CupCakesMaker::kCheckEverySeconds + 0.1f);
+    ASSERT_EQ(Look(), "Ready");
+    EXPECT_FALSE(glow->ActiveInHierarchy());
+    const std::string still = image->sprite;
+    Seconds(1.0f);
+    EXPECT_EQ(image->sprite, still) << "the oven flickers while nothing bakes";
 }
 
 TEST_F(BakeryTest, AClockSetBackBeforeTheClaimGivesTheNextBatchNoHeadStart) {

@@ -20,13 +20,17 @@
 #include "events/GameEventController.h"
 #include "cloud/ContentBundleManager.h"
 #include "engine/platform/DataFolder.h"
+#include "feedback/PoolManager.h"
+#include "feedback/RewardFlights.h"
 #include "model/GameFlags.h"
 #include "progression/MapPiggyBank.h"
 #include "progression/MapUserInterfaceHandler.h"
 #include "progression/RestLevelsAndKitchenUtensilUpgradeController.h"
 #include "store/GamePurchaser.h"
 #include "scenarios/StartupWorld.h"
+#include "scenes/GameShopScene.h"
 #include "support/CaseName.h"
+#include "support/OnTheWay.h"
 
 namespace maptest {
 namespace {
@@ -429,6 +433,41 @@ TEST_F(MapTest, BackFromAWonLevelThePiggyBankFillsAfterTheMapHasShown) {
     }
 }
 
+// Back from a win that gave a key: with the savings, the key flies on a
+// curve from the middle of the screen to the keys counter, pops there and is
+// gone; a win without a key sends none.
+TEST_F(MapTest, BackFromAWinWithAKeyTheKeyFliesToTheKeysCounter) {
+    struct Case {
+        const char* what;
+        bool key;
+    };
+    for (const Case& c : {Case{"a won level with a key", true}, Case{"a won level without one", false}}) {
+        SCOPED_TRACE(c.what);
+        GCC::isLvlEnd = true;
+        GCC::isLoadingSceneOpenFromGamePlay = true;
+        GCC::isAnimateKeyInLevelPanel = c.key;
+        Open();
+        engine::SceneObject* key = world->Find("Canvas/WonKeyFlight");
+        ASSERT_NE(key, nullptr);
+        Seconds(1.0f);
+        EXPECT_FALSE(key->ActiveSelf()) << "it waits for the map to show";
+        Seconds(0.4f);
+        ASSERT_EQ(key->ActiveSelf(), c.key);
+        if (!c.key) continue;
+        const engine::Vec2 from = world->Find("Canvas/RewardStart")->WorldPosition();
+        const engine::Vec2 to = world->Find("Canvas/KeysButton/Icon")->WorldPosition();
+        Seconds(0.4f);
+        const engine::Vec2 mid = key->WorldPosition();
+        EXPECT_TRUE(testsupport::OnACurveBetween(from, to, mid, 50.0f, 10.0f));
+        Seconds(0.7f);
+        EXPECT_LT((key->WorldPosition() - to).Length(), 1.0f);
+        Seconds(0.3f);
+        EXPECT_GT(key->localScale.x, 1.3f) << "a key pops to twice its size";
+        Seconds(1.0f);
+        EXPECT_FALSE(key->ActiveSelf());
+    }
+}
+
 // ---- free gems ----
 
 class MapFreeGemsTest : public MapTest {
@@ -512,6 +551,54 @@ TEST_F(MapFreeGemsTest, AfterTheShopClosesTheFreeGemsPanelPaysThroughItsOwnButto
     Seconds(0.6f);
     EXPECT_FALSE(Shown("Canvas/MapBackdrop/FreeGems"));
     EXPECT_FALSE(GCC::MapRewardedPlayedOnce) << "the panel leaves the map's own button alone";
+}
+
+// ---- the shop over the map ----
+
+// Gems bought in the shop opened over the map fly once, in the shop: no
+// icon flies under the shop's shade to the map's gem counter, which shows
+// the new total when the shop has closed.
+TEST_F(MapTest, GemsBoughtInTheShopOverTheMapFlyOnlyInTheShop) {
+    MapUserInterfaceHandler& map = Open();
+    Seconds(2.5f);  // the pool is filled and the store is up
+    ASSERT_NE(PoolManager::instance, nullptr);
+    ASSERT_TRUE(PoolManager::instance->IsFilled());
+    ASSERT_TRUE(GamePurchaser::IsInitialized());
+    ASSERT_NE(map.rewardFlights.Get(), nullptr);
+    engine::SceneObject* mapLayer = map.rewardFlights->flightLayer.Get();
+    ASSERT_NE(mapLayer, nullptr);
+    RegisterGameShopScene(*world);
+    ASSERT_TRUE(GCC::LoadShop(false));
+    Seconds(1.5f);  // every card in
+    const int gems = GBM::HardCurrencyGems();
+    Tap("Canvas/Shop/Pages/Recommended/Gems650/BuyButton");
+    Seconds(0.7f);
+    engine::SceneObject* panel = GamePurchaser::Instance->Object().Find("TestStore/Backdrop/Panel/BuyButton");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(world->TapObject(panel));
+    Frames(1);
+    ASSERT_EQ(GBM::HardCurrencyGems(), gems + 650);
+
+    auto activeIn = [](const engine::SceneObject* layer) {
+        int n = 0;
+        for (const auto& child : layer->Children()) n += child->ActiveSelf() ? 1 : 0;
+        return n;
+    };
+    const int flying = PoolManager::kPoolSize - PoolManager::instance->FreeIcons();
+    EXPECT_GE(flying, PoolManager::kFewestIcons);
+    EXPECT_LE(flying, PoolManager::kMostIcons) << "more icons fly than one flight sends";
+    engine::SceneObject* shopLayer = world->Find("Canvas/Shop/Flights");
+    ASSERT_NE(shopLayer, nullptr);
+    EXPECT_EQ(activeIn(shopLayer), flying);
+    EXPECT_EQ(activeIn(mapLayer), 0) << "the map flies the purchase under the shop";
+
+    Seconds(1.5f);  // the shop's icons land
+    Tap("Canvas/Shop/CloseButton");
+    Seconds(1.0f);
+    ASSERT_FALSE(GCC::isShopOpened);
+    EXPECT_EQ(PoolManager::instance->FreeIcons(), PoolManager::kPoolSize);
+    EXPECT_EQ(map.rewardFlights->Shown(RewardKind::Gems), gems + 650);
+    EXPECT_EQ(map.gemDisplay->text, std::to_string(gems + 650));
 }
 
 // ---- start ----

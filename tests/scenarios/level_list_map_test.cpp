@@ -18,6 +18,7 @@
 #include "progression/LevelScript.h"
 #include "progression/MapUserInterfaceHandler.h"
 #include "progression/RestLevelsAndKitchenUtensilUpgradeController.h"
+#include "support/OnTheWay.h"
 #include "tutorials/MapTutorialController.h"
 
 namespace startuptest {
@@ -141,6 +142,42 @@ TEST_F(LevelListMap, ClaimingAtFiveKeysPaysCoinsGemsAndABoosterAndRevealsFiveMor
     List()->ClaimLevelSelectionGiftBoxReward();
     Seconds(3.0f);
     EXPECT_EQ(GBM::SoftCurrencyCoins(), 100);
+}
+
+// Back from winning level 5 with its key: the key flies on a curve from
+// the level's button into the gift box, which counts it only when it lands;
+// the fifth key's gift can be claimed from then on, and the key pops and is
+// gone.
+TEST_F(LevelListMap, AWonLevelsKeyFliesOnACurveIntoTheBoxWhichCountsItWhenItLands) {
+    WinLevels(5);
+    GCC::isAnimateKeyInLevelPanel = true;
+    GCC::animateKeyLevelNo = 5;
+    OpenMap();
+    Tap("Canvas/Town/Streets/Table1");
+    engine::SceneObject* key = At(kList + "KeyFlight");
+    ASSERT_NE(key, nullptr);
+    for (int frame = 0; frame < 120 && !key->ActiveSelf(); ++frame) Frames(1);
+    ASSERT_TRUE(key->ActiveSelf()) << "no key flies";
+    const engine::Vec2 from = At(kList + "Level5")->WorldPosition();
+    const engine::Vec2 to = At(kList + "GiftBox")->WorldPosition();
+    EXPECT_LT((key->WorldPosition() - from).Length(), 20.0f) << "it starts at the won level";
+    EXPECT_EQ(TextOf(kList + "GiftBox/Keys"), "4");
+    EXPECT_FALSE(Shown(kList + "GiftBox/ClaimButton"));
+
+    Seconds(0.3f);
+    const engine::Vec2 mid = key->WorldPosition();
+    EXPECT_TRUE(testsupport::OnACurveBetween(from, to, mid, 20.0f, 10.0f));
+    EXPECT_EQ(TextOf(kList + "GiftBox/Keys"), "4") << "counted before it landed";
+
+    Seconds(0.55f);
+    EXPECT_LT((key->WorldPosition() - to).Length(), 1.0f);
+    EXPECT_EQ(TextOf(kList + "GiftBox/Keys"), "5");
+    EXPECT_TRUE(Shown(kList + "GiftBox/ClaimButton"));
+    Seconds(0.3f);
+    EXPECT_GT(key->localScale.x, 1.2f) << "the key pops in the box";
+    Seconds(1.0f);
+    EXPECT_FALSE(key->ActiveSelf());
+    EXPECT_FALSE(GCC::isAnimateKeyInLevelPanel);
 }
 
 TEST_F(LevelListMap, EveryLevelAfterTheFirstNeverStartedOneIsLockedUnlessAllItsSubLevelsAreWon) {
