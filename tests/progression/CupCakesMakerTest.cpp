@@ -3,6 +3,8 @@
 // the device clock held still; taps go through the normal input path.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <optional>
 #include <ostream>
 #include <string>
@@ -119,10 +121,16 @@ TEST_F(BakeryTest, WhileBakingTheOvenFlickersThroughItsFramesAndStopsWhenReady) 
         Frames(1);
         if (image->sprite != seen.back()) seen.push_back(image->sprite);
     }
-    // Nearly a second: four changes, through all three frames and round again.
-    const std::vector<std::string> expected{"map/bakery_glow_0", "map/bakery_glow_1", "map/bakery_glow_2",
-                                            "map/bakery_glow_0", "map/bakery_glow_1"};
-    EXPECT_EQ(seen, expected);
+    // Nearly a second: four changes, each to the next of the three frames,
+    // round and round (the day's popups were played first, so the flicker
+    // may be at any frame when the look starts).
+    const std::vector<std::string> frames{"map/bakery_glow_0", "map/bakery_glow_1", "map/bakery_glow_2"};
+    ASSERT_EQ(seen.size(), 5u);
+    for (size_t i = 1; i < seen.size(); ++i) {
+        const auto at = std::find(frames.begin(), frames.end(), seen[i - 1]);
+        ASSERT_NE(at, frames.end()) << seen[i - 1];
+        EXPECT_EQ(seen[i], frames[static_cast<size_t>(at - frames.begin() + 1) % frames.size()]);
+    }
 
     Clock::Advance(4 * kHour);
     Seconds(CupCakesMaker::kCheckEverySeconds + 0.1f);

@@ -446,14 +446,18 @@ TEST_F(MapTest, BackFromAWinWithAKeyTheKeyFliesToTheKeysCounter) {
         GCC::isLvlEnd = true;
         GCC::isLoadingSceneOpenFromGamePlay = true;
         GCC::isAnimateKeyInLevelPanel = c.key;
-        Open();
+        // The savings come before the day's popups, which follow below.
+        Open(GCC::mapOneName, false);
         engine::SceneObject* key = world->Find("Canvas/WonKeyFlight");
         ASSERT_NE(key, nullptr);
         Seconds(1.0f);
         EXPECT_FALSE(key->ActiveSelf()) << "it waits for the map to show";
         Seconds(0.4f);
         ASSERT_EQ(key->ActiveSelf(), c.key);
-        if (!c.key) continue;
+        if (!c.key) {
+            CloseStartUpPopUps();
+            continue;
+        }
         const engine::Vec2 from = world->Find("Canvas/RewardStart")->WorldPosition();
         const engine::Vec2 to = world->Find("Canvas/KeysButton/Icon")->WorldPosition();
         Seconds(0.4f);
@@ -465,6 +469,7 @@ TEST_F(MapTest, BackFromAWinWithAKeyTheKeyFliesToTheKeysCounter) {
         EXPECT_GT(key->localScale.x, 1.3f) << "a key pops to twice its size";
         Seconds(1.0f);
         EXPECT_FALSE(key->ActiveSelf());
+        CloseStartUpPopUps();
     }
 }
 
