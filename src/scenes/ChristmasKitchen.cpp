@@ -139,50 +139,54 @@ ChristmasKitchen BuildChristmasKitchen(SceneObject& parent, UserController* cust
     pictures.giftCandiesSP = "christmas/gift_plate_0";
     pictures.treeSP = "christmas/tree_plate_0";
 
-    // The cake line, in front, with the soup toppings at its end.
-    kitchen.cake = HeadItemSource<EventTable_Cake>(counter, "Cake", "christmas/cake", {-760.0f, kFrontRow}, 1);
+    // Each line runs left to right as the dish is made: its source (and
+    // stoves), its toppings, its plates towards the juice machine at the
+    // right end. From the first level the fish and cake lines reach across
+    // the whole counter; the soup line fills the middle when it comes.
+    // In front: the cake, the soup toppings, the cake toppings, the cake plates.
+    kitchen.cake = HeadItemSource<EventTable_Cake>(counter, "Cake", "christmas/cake", {-770.0f, kFrontRow}, 1);
+    Topping<EventTable_SoupPotatos>(counter, kitchen, "Potatoes", "christmas/potatoes", {-640.0f, kFrontRow},
+                                   kPotatoesLevel);
+    Topping<EventTable_SoupSauce>(counter, kitchen, "Sauce", "christmas/sauce", {-535.0f, kFrontRow}, kSauceLevel);
+    Topping<EventTable_SoupGreenLeaf>(counter, kitchen, "GreenLeaf", "christmas/green_leaf", {-430.0f, kFrontRow},
+                                     kGreenLeafLevel);
+    Topping<EventTable_CakeChocolate>(counter, kitchen, "Chocolate", "christmas/chocolate", {-300.0f, kFrontRow}, 1);
+    Topping<EventTable_CakeBlueCream>(counter, kitchen, "BlueCream", "christmas/blue_cream", {-195.0f, kFrontRow},
+                                      kBlueCreamLevel);
+    Topping<EventTable_GiftCandies>(counter, kitchen, "Gift", "christmas/gift", {-90.0f, kFrontRow}, kGiftLevel);
+    Topping<EventTable_CakeChrisTree>(counter, kitchen, "Tree", "christmas/tree", {15.0f, kFrontRow}, kTreeLevel);
+    Topping<EventTable_GingerBreadCandies>(counter, kitchen, "GingerBread", "christmas/gingerbread", {120.0f, kFrontRow},
+                                          kGingerBreadLevel);
+    Topping<EventTable_SnowCandies>(counter, kitchen, "SnowMan", "christmas/snowman", {225.0f, kFrontRow}, kSnowManLevel);
     const int cakePlateUnlock[] = {0, 0, 1};
     for (int i = 0; i < 3; ++i)
         kitchen.cakePlates.push_back(PlateSlot<EventTable_CakePlate>(counter, "CakePlate" + std::to_string(i + 1),
                                                                       "christmas/cake_dish",
-                                                                      {-615.0f + 145.0f * i, kFrontRow}, cakePlateUnlock[i], 1));
-    Topping<EventTable_CakeChocolate>(counter, kitchen, "Chocolate", "christmas/chocolate", {-200.0f, kFrontRow}, 1);
-    Topping<EventTable_CakeBlueCream>(counter, kitchen, "BlueCream", "christmas/blue_cream", {-95.0f, kFrontRow},
-                                      kBlueCreamLevel);
-    Topping<EventTable_GiftCandies>(counter, kitchen, "Gift", "christmas/gift", {10.0f, kFrontRow}, kGiftLevel);
-    Topping<EventTable_CakeChrisTree>(counter, kitchen, "Tree", "christmas/tree", {115.0f, kFrontRow}, kTreeLevel);
-    Topping<EventTable_GingerBreadCandies>(counter, kitchen, "GingerBread", "christmas/gingerbread", {220.0f, kFrontRow},
-                                          kGingerBreadLevel);
-    Topping<EventTable_SnowCandies>(counter, kitchen, "SnowMan", "christmas/snowman", {325.0f, kFrontRow}, kSnowManLevel);
-    Topping<EventTable_SoupPotatos>(counter, kitchen, "Potatoes", "christmas/potatoes", {450.0f, kFrontRow},
-                                   kPotatoesLevel);
-    Topping<EventTable_SoupSauce>(counter, kitchen, "Sauce", "christmas/sauce", {555.0f, kFrontRow}, kSauceLevel);
-    Topping<EventTable_SoupGreenLeaf>(counter, kitchen, "GreenLeaf", "christmas/green_leaf", {660.0f, kFrontRow},
-                                     kGreenLeafLevel);
+                                                                      {370.0f + 145.0f * i, kFrontRow}, cakePlateUnlock[i], 1));
 
-    // Behind: the fish line, then the soup line.
-    kitchen.fish = HeadItemSource<EventTable_Fish>(counter, "Fish", "christmas/fish", {-760.0f, kBackRow}, 1);
+    // Behind: the fish and its stoves, the soup line, the fish toppings and plates.
+    kitchen.fish = HeadItemSource<EventTable_Fish>(counter, "Fish", "christmas/fish", {-770.0f, kBackRow}, 1);
     for (int i = 0; i < 2; ++i) {
         auto* stove = StoveAt<EventTable_FishStove>(counter, "FishStove" + std::to_string(i + 1), "christmas/fish_stove",
-                                                       {-625.0f + 135.0f * i, kBackRow}, {130.0f, 120.0f}, i, 1);
+                                                       {-635.0f + 135.0f * i, kBackRow}, {130.0f, 120.0f}, i, 1);
         SceneObject* lock = Place(stove->Owner(), "Lock", {0.0f, 0.0f}, {60.0f, 70.0f});
         Picture(lock, "christmas/lock");
         stove->lockImg = lock;
         kitchen.fishStoves.push_back(stove);
     }
-    for (int i = 0; i < 2; ++i)
-        kitchen.fishPlates.push_back(PlateSlot<EventTable_FishPlate>(counter, "FishPlate" + std::to_string(i + 1),
-                                                                      "christmas/fish_dish",
-                                                                      {-345.0f + 145.0f * i, kBackRow}, 0, 1));
-    Topping<EventTable_FishOnion>(counter, kitchen, "Onion", "christmas/onion", {-95.0f, kBackRow}, kOnionLevel);
-    Topping<EventTable_FishLemonSauce>(counter, kitchen, "LemonSauce", "christmas/lemon_sauce", {10.0f, kBackRow},
-                                       kLemonSauceLevel);
-    kitchen.soup = HeadItemSource<EventTable_Soup>(counter, "Soup", "christmas/soup", {130.0f, kBackRow}, kSoupLevel);
-    kitchen.soupPot = StoveAt<EventTable_SoupStove>(counter, "SoupPot", "christmas/soup_pot", {265.0f, kBackRow}, {130.0f, 120.0f}, 0, kSoupLevel);
+    kitchen.soup = HeadItemSource<EventTable_Soup>(counter, "Soup", "christmas/soup", {-350.0f, kBackRow}, kSoupLevel);
+    kitchen.soupPot = StoveAt<EventTable_SoupStove>(counter, "SoupPot", "christmas/soup_pot", {-215.0f, kBackRow}, {130.0f, 120.0f}, 0, kSoupLevel);
     for (int i = 0; i < 3; ++i)
         kitchen.soupPlates.push_back(PlateSlot<EventTable_SoupPlate>(counter, "SoupPlate" + std::to_string(i + 1),
                                                                       "christmas/soup_dish",
-                                                                      {400.0f + 130.0f * i, kBackRow}, i, kSoupLevel));
+                                                                      {-80.0f + 135.0f * i, kBackRow}, i, kSoupLevel));
+    Topping<EventTable_FishOnion>(counter, kitchen, "Onion", "christmas/onion", {320.0f, kBackRow}, kOnionLevel);
+    Topping<EventTable_FishLemonSauce>(counter, kitchen, "LemonSauce", "christmas/lemon_sauce", {425.0f, kBackRow},
+                                       kLemonSauceLevel);
+    for (int i = 0; i < 2; ++i)
+        kitchen.fishPlates.push_back(PlateSlot<EventTable_FishPlate>(counter, "FishPlate" + std::to_string(i + 1),
+                                                                      "christmas/fish_dish",
+                                                                      {560.0f + 145.0f * i, kBackRow}, 0, 1));
 
     JuiceStation(counter, kitchen);
 

@@ -26,6 +26,9 @@ struct TownLook {
     std::vector<engine::Vec2> places;        // the buildings' centres on the town
     float townWidth = 2600.0f;
 };
+// The town picture's scenery beyond `townWidth` on each side (its viewBox
+// starts that far left of the town); the scroll view takes it in.
+constexpr float kTownEdgeRoom = 300.0f;
 
 // The town: a sideways scroll view with the streets and the table buildings.
 void BuildTown(engine::SceneObject& canvas, MapUserInterfaceHandler& map, const TownLook& look);

@@ -11,6 +11,7 @@
 #include "progression/MapUserInterfaceHandler.h"
 #include "scenes/MapSceneParts.h"
 #include "scenes/MenuWidgets.h"
+#include "scenes/TownStartView.h"
 
 using engine::SceneObject;
 using engine::Vec2;
@@ -21,12 +22,20 @@ namespace mapparts {
 void BuildTown(SceneObject& canvas, MapUserInterfaceHandler& map, const TownLook& look) {
     SceneObject* view = Node("Town", &canvas, Vec2{0.0f, 0.0f}, Vec2{1920.0f, 1080.0f});
     auto* scroll = view->AddComponent<engine::ScrollView>();
-    scroll->horizontal = look.townWidth > view->size.x;
+    // The town runs on past its outer buildings by the width of the buttons
+    // at the screen's sides (the town pictures are drawn that much wider),
+    // so each building, its name and its signpost can be dragged clear of them.
+    const float width = look.townWidth + 2.0f * kTownEdgeRoom;
+    scroll->horizontal = width > view->size.x;
     scroll->vertical = false;
-    SceneObject* streets = &Picture("Streets", view, Vec2{0.0f, 0.0f}, Vec2{look.townWidth, 1080.0f}, look.townSprite)->Object();
+    SceneObject* streets = &Picture("Streets", view, Vec2{0.0f, 0.0f}, Vec2{width, 1080.0f}, look.townSprite)->Object();
     scroll->content = engine::Ref<SceneObject>(streets);
-    // The first table in view; the player drags to the others.
     scroll->SetNormalizedPosition(Vec2{0.0f, 0.0f});
+    // Once the progress is read, the player's current table comes into view;
+    // the player drags to the others.
+    auto* start = view->AddComponent<TownStartView>();
+    start->town = engine::Ref<engine::ScrollView>(scroll);
+    start->map = engine::Ref<MapUserInterfaceHandler>(&map);
 
     map.tables.clear();
     for (size_t i = 0; i < look.places.size(); ++i) {

@@ -94,6 +94,30 @@ def snowman(cx, cy, s=1.0):
             f'<rect x="{cx - 8 * s:.0f}" y="{cy - 4 * s:.0f}" width="{16 * s:.0f}" height="4" fill="{RED}" stroke="none"/>')
 
 
+def wreath(cx, cy):
+    """A door wreath for the dining-room wall: a green ring, baubles and a red bow at the bottom."""
+    baubles = "".join(f'<circle cx="{cx + x}" cy="{cy + y}" r="7" fill="{c}" {o(3)}/>'
+                      for x, y, c in ((-40, -22, RED), (0, -46, "#FFE45C"), (40, -22, RED), (-38, 24, "#FFE45C"), (38, 24, RED)))
+    return (f'<circle cx="{cx}" cy="{cy}" r="46" fill="none" stroke="{OUT}" stroke-width="34"/>'
+            f'<circle cx="{cx}" cy="{cy}" r="46" fill="none" stroke="{GREEN}" stroke-width="24"/>'
+            + highlight(cx - 26, cy - 30, 12, 6) + baubles +
+            f'<path d="M{cx} {cy + 46} l-26 -14 l0 28 Z" fill="{RED}" {o(3)}/><path d="M{cx} {cy + 46} l26 -14 l0 28 Z" fill="{RED}" {o(3)}/>'
+            f'<path d="M{cx - 4} {cy + 50} l-12 30 M{cx + 4} {cy + 50} l12 30" fill="none" stroke="{RED}" stroke-width="8"/>'
+            f'<circle cx="{cx}" cy="{cy + 46}" r="8" fill="{RED}" {o(3)}/>')
+
+
+def dressed_tree(cx, base):
+    """A tall Christmas tree in the dining room's corner, its foot behind the counter, with gifts."""
+    tiers = "".join(f'<path d="M{cx} {base - top} L{cx + half} {base - bottom} L{cx - half} {base - bottom} Z" fill="{GREEN}" {o()}/>'
+                    for top, bottom, half in ((330, 200, 80), (260, 120, 105), (190, 40, 130)))
+    baubles = "".join(f'<circle cx="{cx + x}" cy="{base - y}" r="9" fill="{c}" {o(3)}/>'
+                      for x, y, c in ((-30, 230, RED), (28, 215, "#FFE45C"), (-55, 150, "#4DA3FF"), (50, 140, RED),
+                                      (0, 165, "#FFE45C"), (-85, 65, RED), (-20, 80, "#4DA3FF"), (45, 70, "#FFE45C"), (95, 55, RED)))
+    return (f'<rect x="{cx - 16}" y="{base - 44}" width="32" height="44" fill="{CHOCO}" {o()}/>' + tiers
+            + highlight(cx - 30, base - 250, 14, 8) + baubles + star(cx, base - 336, 24, "#FFE45C")
+            + gift(cx - 118, base - 22, 1.8) + gift(cx + 112, base - 26, 2.0))
+
+
 CANDIES = {"gift": gift, "tree": tree, "gingerbread": gingerbread, "snowman": snowman}
 # Where each candy sits on a cake: the gift and tree group on the right, the other group on the left,
 # so two candies of different groups never hide each other.
@@ -322,6 +346,8 @@ def main():
           '<path d="M1280 40 Q1440 90 1600 40 Q1760 90 1920 40" fill="none" stroke="#3C9A4A" stroke-width="18"/>'
           + "".join(f'<circle cx="{x}" cy="62" r="10" fill="{c}" stroke="none"/>'
                     for x, c in ((160, RED), (480, "#FFE45C"), (1440, RED), (1760, "#FFE45C")))
+          # Wreaths either side of the window and a dressed tree in the far corner, behind the counter.
+          + wreath(450, 200) + wreath(1470, 200) + dressed_tree(1790, 636)
           + '<rect x="0" y="700" width="1920" height="380" fill="#C98F5E" stroke="none"/>')
     write(A, "counter", 1920, 420, '<rect x="0" y="0" width="1920" height="420" fill="#8E3B2E" stroke="none"/>'
           '<rect x="0" y="0" width="1920" height="26" fill="#6B2A20" stroke="none"/>'

@@ -22,10 +22,15 @@ def stroke(width=6):
     return f'stroke="{OUTLINE}" stroke-width="{width}" stroke-linejoin="round" stroke-linecap="round"'
 
 
-def write(name, w, h, body):
+def write(name, w, h, body, left=0):
     with open(os.path.join(HERE, name + ".svg"), "w") as f:
-        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {w} {h}" width="{w}" height="{h}">\n'
+        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{-left} 0 {w} {h}" width="{w}" height="{h}">\n'
                 + body + "</svg>\n")
+
+
+# The scenery drawn on past each end of a town (kTownEdgeRoom in src/scenes/MapSceneParts.h): the
+# map's scroll view takes it in, so the outer buildings can be dragged clear of the side buttons.
+EDGE = 300
 
 
 def tree(x, y, r=46, leaf=GREEN):
@@ -59,20 +64,22 @@ def bench(x, y):
 
 
 def town(name, ground, road, water, decor):
-    w, h = 2600, 1080
-    body = f'  <rect x="0" y="0" width="{w}" height="{h}" fill="{ground}"/>\n'
-    body += (f'  <path d="M0 930 C500 860 900 1010 1400 930 S2200 880 2600 940 V1080 H0 z" fill="{water}"/>\n'
-             f'  <path d="M0 930 C500 860 900 1010 1400 930 S2200 880 2600 940" fill="none" stroke="#FFFFFF" '
+    w, h = 2600 + 2 * EDGE, 1080
+    body = f'  <rect x="{-EDGE}" y="0" width="{w}" height="{h}" fill="{ground}"/>\n'
+    # The shore and the street run on straight past the town's ends.
+    shore = "M-300 972 L0 930 C500 860 900 1010 1400 930 S2200 880 2600 940 L2900 985"
+    body += (f'  <path d="{shore} V1080 H-300 z" fill="{water}"/>\n'
+             f'  <path d="{shore}" fill="none" stroke="#FFFFFF" '
              'stroke-opacity="0.5" stroke-width="10"/>\n')
     # The main street past the four plots, and the lanes to each door.
-    street = "M-20 640 C300 560 520 700 850 560 S1350 420 1650 640 S2250 560 2620 520"
+    street = "M-320 715 L-20 640 C300 560 520 700 850 560 S1350 420 1650 640 S2250 560 2620 520 L2920 488"
     body += f'  <path d="{street}" fill="none" stroke="{OUTLINE}" stroke-width="96" stroke-linecap="round"/>\n'
     body += f'  <path d="{street}" fill="none" stroke="{road}" stroke-width="84" stroke-linecap="round"/>\n'
     body += f'  <path d="{street}" fill="none" stroke="#FFFFFF" stroke-width="6" stroke-dasharray="34 30"/>\n'
     for lane in ("M400 610 L400 700", "M1020 520 L1020 420", "M1650 640 L1650 760", "M2250 560 L2250 430"):
         body += f'  <path d="{lane}" fill="none" stroke="{road}" stroke-width="60" stroke-linecap="round"/>\n'
     body += decor
-    write(name, w, h, body)
+    write(name, w, h, body, EDGE)
 
 
 def hometown_decor():
@@ -91,6 +98,9 @@ def hometown_decor():
     # A pond with a duck, and clouds over the hills.
     out += f'  <ellipse cx="300" cy="150" rx="140" ry="60" fill="{SKY}" {stroke(5)}/>\n'
     out += f'  <ellipse cx="320" cy="140" rx="22" ry="14" fill="{YELLOW}" {stroke(3)}/>\n'
+    # Trees on the town's outskirts, past its ends.
+    for x, y, r in ((-170, 316, 44), (-90, 816, 40), (2760, 298, 46), (2830, 796, 40)):
+        out += tree(x, y, r)
     return out
 
 
@@ -106,6 +116,9 @@ def italy_decor():
         out += f'  <path d="M{x} 880 q40 -60 80 0 z" fill="{RED}" {stroke(4)}/>\n'  # terracotta pots
     out += f'  <path d="M2000 960 l60 -40 l60 40 z" fill="#FFFFFF" {stroke(4)}/>\n'  # a sail on the sea
     out += flowers(560, 820, "#B05BD6") + flowers(1640, 800, RED)
+    # Cypresses on the town's outskirts, past its ends.
+    for x, y in ((-200, 320), (-110, 310), (-150, 840), (2720, 310), (2810, 320), (2770, 840)):
+        out += cypress(x, y)
     return out
 
 
