@@ -70,7 +70,11 @@ void PrizeChestBox::ChnagePrizeBoxInformation(int totalKey) {
     Show(claimedMark.Get(), claimed);
     if (claimed) {
         if (auto* collect = getRewardBtn.Get()) collect->Object().SetActive(false);
-        Show(keyRewardProgressBar.Get() ? &keyRewardProgressBar.Get()->Object() : nullptr, false);
+        // An opened chest keeps its bar, full: every key is in.
+        if (auto* bar = keyRewardProgressBar.Get()) {
+            bar->Object().SetActive(true);
+            bar->fillAmount = 1.0f;
+        }
         SetText(txtToShowAchivedTxt, std::to_string(totalKey));
         SetText(txtToShowTotalKeys, "/" + std::to_string(totalKey));
         return;

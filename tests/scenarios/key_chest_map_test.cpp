@@ -7,6 +7,7 @@
 #include <string>
 
 #include "economy/GameBusinessModel.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "feedback/PoolManager.h"
 #include "feedback/RewardFlights.h"
@@ -119,6 +120,11 @@ TEST_F(KeyChestMap, ClaimingTheFullChestClosesTheListAndTheRewardsFlyOverTheMap)
     ASSERT_TRUE(ListShown());
     EXPECT_TRUE(Shown(kChest + "Opened"));
     EXPECT_FALSE(Shown(kChest + "Collect"));
+    EXPECT_EQ(TextOf(kChest + "Keys") + TextOf(kChest + "Total"), std::to_string(levels) + "/" + std::to_string(levels));
+    const engine::SceneObject* fill = world->Find(kChest + "Bar/Fill");
+    ASSERT_NE(fill, nullptr);
+    EXPECT_TRUE(fill->ActiveInHierarchy());
+    EXPECT_FLOAT_EQ(fill->GetComponent<engine::Image>()->fillAmount, 1.0f) << "an opened chest's bar is full";
 }
 
 TEST_F(KeyChestMap, ALockedChestHidesTheListWhileItShowsWhatItHolds) {
