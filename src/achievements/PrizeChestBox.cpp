@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "events/GameEventController.h"
+#include "feedback/RewardFlights.h"
 #include "model/GamePlayState.h"
 #include "motion/PopUpMotion.h"
 #include "persistence/GameProgressSavor.h"
@@ -69,7 +70,11 @@ void PrizeChestBox::ChnagePrizeBoxInformation(int totalKey) {
     Show(claimedMark.Get(), claimed);
     if (claimed) {
         if (auto* collect = getRewardBtn.Get()) collect->Object().SetActive(false);
-        Show(keyRewardProgressBar.Get() ? &keyRewardProgressBar.Get()->Object() : nullptr, false);
+        // An opened chest keeps its bar, full: every key is in.
+        if (auto* bar = keyRewardProgressBar.Get()) {
+            bar->Object().SetActive(true);
+            bar->fillAmount = 1.0f;
+        }
         SetText(txtToShowAchivedTxt, std::to_string(totalKey));
         SetText(txtToShowTotalKeys, "/" + std::to_string(totalKey));
         return;
@@ -118,7 +123,8 @@ void PrizeChestBox::GettingPrizeBoxBons() {
         return;
     }
     const int table = CurrentTable();
-    switch (BoosterOfTable(table)) {
+    const int booster = BoosterOfTable(table);
+    switch (booster) {
         case 0: GameBoosterController::AmountOfFireProof(1); break;
         case 1: GameBoosterController::AmountErnMoreCoinsCombo(1); break;
         case 2: GameBoosterController::AmountOfRepidCOok(1); break;
@@ -132,6 +138,20 @@ void PrizeChestBox::GettingPrizeBoxBons() {
     if (GameProgressSavor::instance) GameProgressSavor::instance->SaveDataLocalAndCloud();
     GameEventController::InvokeUpdateGameEconomyUIState();
     ChnagePrizeBoxInformation(tableTotalKeys);
+    // The list closes; the rewards fly over the map from where the chest was.
+    FlyRewards(booster, kCoinsPerTable * table, kGemsPerTable * table);
+    Show(levelSelection.Get(), false);
+}
+
+void PrizeChestBox::FlyRewards(int booster, int coins, int gems) {
+    RewardFlights* flights = rewardFlights ? rewardFlights() : nullptr;
+    engine::SceneObject* from = getBtnDiaInfomation ? &getBtnDiaInfomation.Get()->Object() : &Object();
+    if (flights == nullptr) return;
+    flights->Fly(RewardKind::Coins, from, coins);
+    flights->Fly(RewardKind::Gems, from, gems);
+    flights->FlyTo(from, boosterLanding.Get(), gameBoosterSprite[static_cast<size_t>(booster)]);
+    for (const RewardFlights::Counter& counter : flights->counters)
+        if (counter.kind == RewardKind::Lives && counter.target) flights->FlyTo(from, counter.target.Get(), unlimitedEnergySprite);
 }
 
 void PrizeChestBox::DismisspPrizeBoxPOpUp() {

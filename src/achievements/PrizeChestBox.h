@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -13,6 +14,7 @@ class Image;
 class SceneObject;
 class Text;
 }  // namespace engine
+class RewardFlights;
 
 // The key chest of a table on the level list: it fills with the table's
 // keys and, once they are all collected, gives 500·t coins, 5·t gems, 15
@@ -20,7 +22,9 @@ class Text;
 // booster is drawn once per table and kept (device preference
 // "ChestBoxBoostReward" + t), so the chest always shows the same one. The
 // grant, its claimed mark and the save happen in one frame; a chest is
-// claimed once per table.
+// claimed once per table. The claim closes the level list and flies the
+// rewards from the chest to the map's counters: coins, gems, the booster's
+// picture (to `boosterLanding`) and the unlimited heart (to the lives).
 //
 // The level list tells it the table's key total with ChnagePrizeBoxInformation.
 class PrizeChestBox : public PrizeChestHost {
@@ -44,6 +48,11 @@ public:
     engine::Ref<engine::SceneObject> claimedMark;      // shown once this table's chest is opened
     engine::Ref<engine::SceneObject> levelSelection;   // the level list popup
     std::array<std::string, kBoosters> gameBoosterSprite;
+    // The map's reward flights (looked up at the claim: the map wires them
+    // after the list is built), and where a booster's picture lands.
+    std::function<RewardFlights*()> rewardFlights;
+    engine::Ref<engine::SceneObject> boosterLanding;
+    std::string unlimitedEnergySprite = "lives/heart_unlimited";
     int tableTotalKeys = 0;
 
     void OnFirstRun() override;
@@ -61,4 +70,5 @@ public:
 
 private:
     engine::Routine InfoCoolDown();
+    void FlyRewards(int booster, int coins, int gems);
 };

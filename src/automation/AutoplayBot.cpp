@@ -25,6 +25,7 @@
 #include "kitchen/RestaurantTutorials.h"
 #include "kitchen/Stove.h"
 #include "kitchen/TapStartedItemMaker.h"
+#include "level/GamingInterfaceController.h"
 #include "level/User.h"
 #include "level/UserController.h"
 #include "model/GamePlayState.h"
@@ -218,12 +219,16 @@ enum Kind { kMoveHead = 1, kStartHead, kThrowBurnt, kServe, kAddOn, kDiscard, kS
 enum Priority { kRescue = 0, kFreeStove = 1, kFeedStove = 2, kServeDish = 3, kAddOnStep = 4, kUnstick = 5 };
 
 struct Candidate {
-    std::tuple<int, uint32_t, uint32_t, int> key;
+    using Key = std::tuple<int, uint32_t, uint32_t, int>;
+    Key key;
     int priority = 0;
     float order = 0.0f;
     engine::SceneObject* target = nullptr;
     std::string action;
     int taps = 1;
+    // For a serving tap: the dish and who it goes to.
+    const ServeItem* dish = nullptr;
+    const User* user = nullptr;
 };
 
 Candidate Make(Kind kind, int detail, int priority, float order, engine::SceneObject* target, std::string action,
@@ -345,14 +350,20 @@ std::vector<Candidate> Plan(const KitchenView& k) {
         const ServeItem* dish = p.plate->serveIdentifier;
         if (dish == nullptr || !p.head) continue;
         if (assignment[i] >= 0 && k.wants[static_cast<size_t>(assignment[i])].item != dish) continue;
-        if (const User* user = Receiver(k, dish))
+        if (const User* user = Receiver(k, dish)) {
             out.push_back(Make(kServe, static_cast<int>(i), kServeDish, user->WaitingFill(), p.plate->Owner(),
                                "serve " + dish->Name()));
+            out.back().dish = dish;
+            out.back().user = user;
+        }
     }
     for (ReadyToServeItem* cup : k.cups) {
-        if (const User* user = Receiver(k, cup->serveIdentifier))
+        if (const User* user = Receiver(k, cup->serveIdentifier)) {
             out.push_back(Make(kServe, -1, kServeDish, user->WaitingFill(), cup->Owner(),
                                "serve " + cup->serveIdentifier->Name()));
+            out.back().dish = cup->serveIdentifier;
+            out.back().user = user;
+        }
     }
 
     // A machine that waits for a tap is started when more of its items are
@@ -383,9 +394,50 @@ std::vector<Candidate> Plan(const KitchenView& k) {
     return out;
 }
 
+// Whether the finished dishes on the counter wait for more, so that they go
+// out together as a combo (PlayStyle::serveInBursts). `seen` holds when each
+// serving first became possible.
+bool HoldDishes(const KitchenView& k, const std::vector<Candidate>& candidates, const std::map<Candidate::Key, double>& seen,
+                double now, const AutoplayBot::PlayStyle& style) {
+    if (!style.serveInBursts) return false;
+    // A chain is running: every dish now keeps it going.
+    if (const UserController* customers = UserController::instance; customers && customers->comboCounter > 0) return false;
+    if (const GamingInterfaceController* level = GamingInterfaceController::instance;
+        level && level->stageTimer > 0 && level->stageCounterIndication <= style.lastSeconds)
+        return false;
+    // A cooked item with nowhere to go: the plates must be freed.
+    for (const StoveView& s : k.stoves)
+        if (s.state == StoveView::Cooked && s.item && k.plateRules && !k.plateRules->PlateForHeadItem(*s.item)) return false;
+
+    std::vector<const ServeItem*> open;
+    for (const Want& w : k.wants) open.push_back(w.item);
+    int ready = 0;       // dishes waiting for different open orders
+    int heldPlates = 0;  // plates holding a dish someone waits for
+    for (const Candidate& c : candidates) {
+        if (std::get<0>(c.key) != kServe || c.dish == nullptr) continue;
+        if (c.user && c.user->WaitingFill() < style.safePatience) return false;
+        auto first = seen.find(c.key);
+        if (first != seen.end() && now - first->second >= style.longestHold) return false;
+        if (std::get<3>(c.key) >= 0) ++heldPlates;
+        auto want = std::find(open.begin(), open.end(), c.dish);
+        if (want == open.end()) continue;
+        open.erase(want);
+        ++ready;
+    }
+    if (ready == 0 || ready >= style.burst) return false;
+    // Every plate holds a dish: only a cup can still join them.
+    if (heldPlates >= static_cast<int>(k.plates.size())) {
+        bool cupToCome = false;
+        for (const ServeItem* item : open) cupToCome = cupToCome || !PlateDish(k, item);
+        if (!cupToCome) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
-AutoplayBot::AutoplayBot(TapRate rate) : rate_(rate) {}
+AutoplayBot::AutoplayBot(TapRate rate, PlayStyle style) : rate_(rate), style_(style) {}
+AutoplayBot::AutoplayBot(TapRate rate) : AutoplayBot(rate, PlayStyle{}) {}
 AutoplayBot::AutoplayBot() : AutoplayBot(TapRate{}) {}
 
 void AutoplayBot::Attach(engine::Engine& world, const std::shared_ptr<AutoplayBot>& bot) {
@@ -438,13 +490,18 @@ void AutoplayBot::Tick() {
         firstSeen_.clear();
         return;
     }
-    const std::vector<Candidate> candidates = Plan(kitchen);
+    std::vector<Candidate> candidates = Plan(kitchen);
     std::map<Key, double> seen;
     for (const Candidate& c : candidates) {
         auto it = firstSeen_.find(c.key);
         seen[c.key] = it == firstSeen_.end() ? now : it->second;
     }
     firstSeen_.swap(seen);
+    // Held dishes stay in firstSeen_: when the burst comes they have long been seen.
+    if (HoldDishes(kitchen, candidates, firstSeen_, now, style_))
+        candidates.erase(std::remove_if(candidates.begin(), candidates.end(),
+                                        [](const Candidate& c) { return std::get<0>(c.key) == kServe; }),
+                         candidates.end());
     if (now + kEpsilon < lastTap_ + rate_.minimumGap) return;
 
     const Candidate* best = nullptr;

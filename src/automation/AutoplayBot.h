@@ -46,6 +46,9 @@ class Engine;
 // use by a multi-tap. While a "no trashed item" side target is armed it never
 // throws anything away.
 //
+// PlayStyle::Bursts holds finished dishes back to serve them together, for
+// combos (see PlayStyle).
+//
 // Tick() runs between frames: after Engine::Step, or from a frame-end
 // callback (Attach). It makes at most one tap per call (one step of a
 // multi-tap gesture).
@@ -62,6 +65,31 @@ public:
         static TapRate Casual() { return TapRate{0.5f, 0.8f, 0.05f}; }
     };
 
+    // How the bot serves. By default each finished dish goes out as soon as
+    // someone wants it. With `serveInBursts` it plays for combos the way a
+    // player does: finished plates and cups wait on the counter until there
+    // are `burst` of them for different open orders, then go out one tap after
+    // the other, inside the combo clock. A dish waits no longer than
+    // `longestHold` seconds, and never once a customer it is for has less than
+    // `safePatience` of the patience bar left, a cooked item on a stove finds
+    // no plate, or a timed level has `lastSeconds` left; while a combo chain
+    // runs, everything that can be served goes at once.
+    struct PlayStyle {
+        bool serveInBursts = false;
+        int burst = 3;
+        float safePatience = 0.4f;
+        float longestHold = 10.0f;
+        int lastSeconds = 8;
+
+        static PlayStyle ServeAtOnce() { return PlayStyle{}; }
+        static PlayStyle Bursts() {
+            PlayStyle style;
+            style.serveInBursts = true;
+            return style;
+        }
+    };
+
+    AutoplayBot(TapRate rate, PlayStyle style);
     explicit AutoplayBot(TapRate rate);
     AutoplayBot();
 
@@ -71,6 +99,7 @@ public:
     static void Attach(engine::Engine& world, const std::shared_ptr<AutoplayBot>& bot);
 
     const TapRate& Rate() const { return rate_; }
+    const PlayStyle& Style() const { return style_; }
     int Taps() const { return taps_; }
     // What the last tap was for ("start Rest1_Crape", "serve crapeChocolate", ...).
     const std::string& LastAction() const { return lastAction_; }
@@ -84,6 +113,7 @@ private:
     void FollowHighlight(engine::Vec2 hole, double now);
 
     TapRate rate_;
+    PlayStyle style_;
     // When each open opportunity was first seen.
     std::map<Key, double> firstSeen_;
     double lastTap_ = -1e9;

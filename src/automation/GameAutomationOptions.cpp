@@ -77,6 +77,9 @@ void RegisterAutomationOptions(CLI::App& app, GameAutomationOptions& o) {
         ->check(CLI::IsMember({"expert", "casual"}));
     app.add_option("--check-jobs", o.checkJobs, "With --check-levels: sub-levels played at once (default: one per processor)")
         ->check(CLI::Range(1, 256));
+    app.add_flag("--serve-in-bursts", o.serveInBursts,
+                 "With --autoplay or --soak: the bot holds finished dishes while the customers' patience is safe and "
+                 "serves them together, for combos");
     app.add_option("--soak", o.soak, "Play N breakfast-house levels in a row with the bot, end panels included, and check the purse")
         ->check(CLI::Range(1, 100000));
     app.add_flag("--soak-map", o.soakMap,
@@ -124,7 +127,7 @@ std::optional<int> RunGameAutomation(const GameAutomationOptions& game, engine::
         if (options.seed) engine::Random::Seed(*options.seed);
         // The map soak gives up after a thousand levels.
         const SoakReport report =
-            game.soakMap ? RunFirstMapSoak(world, 1000, &std::cout) : RunSoak(world, game.soak, &std::cout);
+            game.soakMap ? RunFirstMapSoak(world, 1000, &std::cout) : RunSoak(world, game.soak, &std::cout, game.serveInBursts ? AutoplayBot::PlayStyle::Bursts() : AutoplayBot::PlayStyle{});
         std::cout << report.Summary() << std::endl;
         return report.Ok() ? 0 : 1;
     }
@@ -150,7 +153,8 @@ std::optional<int> RunGameAutomation(const GameAutomationOptions& game, engine::
     if (!game.autoplay) return std::nullopt;
 
     static std::shared_ptr<AutoplayBot> bot;
-    bot = std::make_shared<AutoplayBot>();
+    bot = std::make_shared<AutoplayBot>(AutoplayBot::TapRate{},
+                                        game.serveInBursts ? AutoplayBot::PlayStyle::Bursts() : AutoplayBot::PlayStyle{});
     AutoplayBot::Attach(world, bot);
 
     auto watch = std::make_shared<OutcomeWatch>();

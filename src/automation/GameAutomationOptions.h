@@ -27,6 +27,8 @@ struct CommandLineOptions;
 //   --player expert|casual with --check-levels: the player whose play decides
 //                          (the other is reported beside it)
 //   --check-jobs N         with --check-levels: sub-levels played at once
+//   --serve-in-bursts      with --autoplay or --soak: the bot holds finished
+//                          dishes to serve them together, for combos
 //   --soak N               play N breakfast-house levels in a row from the
 //                          map, end panels included, checking the purse
 //   --soak-map             play the whole first map from a fresh install
@@ -37,6 +39,7 @@ struct CommandLineOptions;
 //                          the first is used until the settings chose)
 struct GameAutomationOptions {
     bool autoplay = false;
+    bool serveInBursts = false;
     std::string level;
     std::string checkLevels;
     std::string levelFile;

@@ -111,12 +111,12 @@ bool WaitForLife(engine::Engine& world, SoakReport& report) {
 // Once the level scene `scene` has been asked for: the bot plays it, the end
 // panel is closed by taps, the map comes back and the purse is checked.
 bool PlayThrough(engine::Engine& world, const std::string& scene, const SubLevels& level, bool slowPlayer,
-                 SoakReport& report, std::string& line) {
+                 SoakReport& report, std::string& line, AutoplayBot::PlayStyle style = AutoplayBot::PlayStyle{}) {
     if (!RunUntil(world, 30.0f, [&] { return OnlyScene(world, scene); })) {
         report.failure = "the level scene " + scene + " did not open";
         return false;
     }
-    AutoplayBot bot = slowPlayer ? AutoplayBot(kSlow) : AutoplayBot();
+    AutoplayBot bot(slowPlayer ? kSlow : AutoplayBot::TapRate{}, style);
     const float limit = level.IsTimed() ? level.levelTime + 60.0f : 900.0f;
     LevelOutcome outcome;
     RunUntil(world, limit + 10.0f, [&] {
@@ -160,7 +160,7 @@ void FinishReport(SoakReport& report) {
 
 }  // namespace
 
-SoakReport RunSoak(engine::Engine& world, int levels, std::ostream* progress) {
+SoakReport RunSoak(engine::Engine& world, int levels, std::ostream* progress, AutoplayBot::PlayStyle style) {
     SoakReport report;
     report.minCoins = report.minGems = 1 << 30;
     if (!Opening(world, report)) return report;
@@ -178,7 +178,7 @@ SoakReport RunSoak(engine::Engine& world, int levels, std::ostream* progress) {
         GCC::CurrentLevel = level;
         GCC::LoadScene(kTable, false);
         std::string line;
-        if (!PlayThrough(world, kTable, *level, i % 4 == 3, report, line)) break;
+        if (!PlayThrough(world, kTable, *level, i % 4 == 3, report, line, style)) break;
         if (progress) *progress << (i + 1) << ": " << line << "\n";
     }
     FinishReport(report);

@@ -2,6 +2,8 @@
 #include <iosfwd>
 #include <string>
 
+#include "automation/AutoplayBot.h"
+
 namespace engine {
 class Engine;
 }
@@ -34,8 +36,10 @@ struct SoakReport {
 };
 
 // Plays `levels` levels in `world` (which has the game's scenes registered
-// and an empty data folder set).
-SoakReport RunSoak(engine::Engine& world, int levels, std::ostream* progress = nullptr);
+// and an empty data folder set). `style` is how the bot serves (both the
+// quick and the slow player).
+SoakReport RunSoak(engine::Engine& world, int levels, std::ostream* progress = nullptr,
+                   AutoplayBot::PlayStyle style = AutoplayBot::PlayStyle{});
 
 // The first map from a fresh install, the way a player goes through it: the
 // level the furthest open table's level list offers (its gift box claimed

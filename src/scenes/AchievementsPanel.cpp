@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "feedback/RewardFlights.h"
 #include "progression/RestLevelsAndKitchenUtensilUpgradeController.h"
 #include "scenes/MenuWidgets.h"
 
@@ -124,14 +125,28 @@ engine::Ref<PrizeChestBox> BuildPrizeChest(SceneObject& canvas, SceneObject& lev
     SceneObject* opened = &Picture("Opened", root, Vec2{-60.0f, 4.0f}, Vec2{100.0f, 88.0f}, "achievements/chest_open")->Object();
     opened->SetActive(false);
     chest->claimedMark = opened;
-    chest->txtToShowAchivedTxt = Dark(PlainLabel("Keys", root, Vec2{22.0f, 14.0f}, Vec2{60.0f, 44.0f}, "0", 34.0f, true));
-    chest->txtToShowTotalKeys = Dark(PlainLabel("Total", root, Vec2{82.0f, 14.0f}, Vec2{70.0f, 44.0f}, "/0", 34.0f, true));
+    // The keys and "/" + the total are two labels that read as one count
+    // ("15/15"): they meet at the middle of the bar below them.
+    constexpr float kCountMiddle = 52.0f;
+    chest->txtToShowAchivedTxt =
+        Dark(PlainLabel("Keys", root, Vec2{kCountMiddle - 35.0f, 14.0f}, Vec2{70.0f, 44.0f}, "0", 34.0f, true));
+    chest->txtToShowAchivedTxt.Get()->align = engine::TextAlign::Right;
+    chest->txtToShowTotalKeys =
+        Dark(PlainLabel("Total", root, Vec2{kCountMiddle + 40.0f, 14.0f}, Vec2{80.0f, 44.0f}, "/0", 34.0f, true));
+    chest->txtToShowTotalKeys.Get()->align = engine::TextAlign::Left;
     chest->keyRewardProgressBar = Bar(Node("Bar", root, Vec2{52.0f, -24.0f}, Vec2{120.0f, 16.0f}), Vec2{0.0f, 0.0f}, Vec2{120.0f, 16.0f});
     engine::Button* collect =
         SpriteButton("Collect", root, Vec2{56.0f, -4.0f}, Vec2{200.0f, 70.0f}, "popup/button_green", "Collect");
     collect->Object().SetActive(false);
     chest->getRewardBtn = collect;
     chest->levelSelection = &levelList;
+    engine::Ref<RestLevelsAndKitchenUtensilUpgradeController> owner(&list);
+    chest->rewardFlights = [owner]() -> RewardFlights* {
+        auto* controller = owner.Get();
+        return controller ? controller->rewardFlights.Get() : nullptr;
+    };
+    // A booster's picture lands on the map's shop, as the list's own boosters are hidden with it.
+    if (SceneObject* shop = canvas.Find("ShopButton")) chest->boosterLanding = shop;
 
     SceneObject* popUp = PopupBackdrop("PrizeChestPopUp", canvas);
     SceneObject* panel = &Picture("Panel", popUp, Vec2{0.0f, 0.0f}, Vec2{800.0f, 520.0f}, "popup/panel")->Object();

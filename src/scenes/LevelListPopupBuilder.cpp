@@ -464,7 +464,8 @@ engine::Ref<RestLevelsAndKitchenUtensilUpgradeController> BuildLevelListPopup(en
     panelImage->raycastTarget = true;  // taps on the list never reach the map below
     SceneObject* panel = &panelImage->Object();
     c->listPanel = R(panel);
-    c->restaurantTitle = R(Dark(PlainLabel("Title", panel, Vec2{-170.0f, 375.0f}, Vec2{620.0f, 80.0f}, "", 56.0f, true)));
+    // The table's name ends well before the key chest beside it (PrizeChest), in every language.
+    c->restaurantTitle = R(Dark(PlainLabel("Title", panel, Vec2{-200.0f, 375.0f}, Vec2{560.0f, 80.0f}, "", 56.0f, true)));
     engine::Button* close = Bind(SpriteButton("CloseButton", panel, Vec2{450.0f, 375.0f}, Vec2{96.0f, 96.0f}, "popup/button_close"), c, &C::Close);
     KeyShortcut(*close, engine::InputAction::Back);
     // The close button pops in once the list has grown.

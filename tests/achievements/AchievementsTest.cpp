@@ -241,8 +241,10 @@ TEST_F(PrizeChestTest, TheFullChestOfTableTwoGivesItsCoinsGemsEnergyAndBoosterOn
         GBM::Get_String_PreferenceValue(GameLivesController::UnlimitedEnergyTimeStartKey, ""), end));
     EXPECT_NEAR(end - engine::Clock::Now(), 15 * 60.0, 2.0);
     EXPECT_TRUE(GBM::IsChestBoxOfCurrentTableClaimed());
-    EXPECT_FALSE(box.getRewardBtn.Get()->Object().ActiveInHierarchy());
-    EXPECT_TRUE(box.claimedMark.Get()->ActiveInHierarchy());
+    // The claim closes the level list; the chest in it shows opened.
+    EXPECT_FALSE(levelList->ActiveSelf());
+    EXPECT_FALSE(box.getRewardBtn.Get()->Object().ActiveSelf());
+    EXPECT_TRUE(box.claimedMark.Get()->ActiveSelf());
     // Never twice.
     box.GettingPrizeBoxBons();
     box.DisplayLockPrizeInformation();

@@ -1,6 +1,7 @@
 // The achievement counters a player moves by playing: a session of breakfast
-// levels raises every goal's counter that the breakfast house can raise, and
-// leaves the other tables' dishes at nothing.
+// levels, the bot playing for combos (it holds finished dishes and serves them
+// in bursts), raises every goal's counter that the breakfast house can raise,
+// and leaves the other tables' dishes at nothing.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "achievements/GameGoals.h"
+#include "automation/AutoplayBot.h"
 #include "automation/LevelPlayFixture.h"
 #include "automation/Soak.h"
 #include "economy/GameBusinessModel.h"
@@ -30,7 +32,7 @@ struct Unmoved {
 
 const std::vector<Kind>& RaisedByBreakfast() {
     static const std::vector<Kind> kinds = {
-        Kind::ServeCustomer, Kind::AchHearts, Kind::ServeCoffee, Kind::ServeToast,
+        Kind::ServeCustomer, Kind::AchHearts, Kind::ServeCoffee, Kind::ServeToast, Kind::AchThreeCombo,
     };
     return kinds;
 }
@@ -44,12 +46,11 @@ const std::vector<Unmoved>& NotRaisedByBreakfast() {
         {Kind::ServePestris, "pastries are served at the donut shop", true},
         {Kind::ServeFish, "fish is served at the seafood restaurant", true},
         {Kind::ServeLobster, "lobsters are served at the seafood restaurant", true},
-        // The base kitchen's toaster finishes a crepe about every 5 s and the bot serves
-        // each dish once it is ready, so its deliveries come one or two within the
-        // combo clock's 2 s, never three (ComboByHandTest makes them by hand).
-        {Kind::AchThreeCombo, "the bot serves each dish when ready: never three within the 2 s combo clock", false},
-        {Kind::AchFourCombo, "the bot rarely chains four dishes before the combo clock runs out", false},
-        {Kind::AchFiveCombo, "the bot rarely chains five dishes before the combo clock runs out", false},
+        // The base kitchen holds at most three finished dishes at once (two plates and
+        // the coffee machine's one cup), and its toaster and machine take longer than
+        // the combo clock's 2 s to make another, so a burst ends at three.
+        {Kind::AchFourCombo, "the base kitchen holds three finished dishes at most (two plates, one cup)", false},
+        {Kind::AchFiveCombo, "the base kitchen holds three finished dishes at most (two plates, one cup)", false},
         {Kind::PlayGameUptoSomeDays, "counted on coming back on a later day, not by playing levels", false},
         {Kind::UseCupCakeBoost, "the soak's player never hands out cupcakes", false},
         {Kind::UseDoubleCoinBoost, "boosters are bought before a level; the soak's player buys none", false},
@@ -82,7 +83,7 @@ TEST_F(SoakAchievementsTest, ASessionOfBreakfastLevelsMovesEveryCounterBreakfast
     world = std::make_unique<engine::Engine>();
     RegisterGameScenes(*world);
     std::ostringstream progress;
-    const SoakReport report = RunSoak(*world, 8, &progress);
+    const SoakReport report = RunSoak(*world, 8, &progress, AutoplayBot::PlayStyle::Bursts());
     ASSERT_TRUE(report.Ok()) << report.Summary() << "\n" << progress.str();
     ASSERT_GE(report.won, 1);
 
