@@ -40,8 +40,22 @@ protected:
         GameMapTutorialController::UpgradektchenItemTutComplete(true);
         ASSERT_TRUE(world->LoadSceneNow(GCC::mapOneName));
         Frames(2);
+        // The day's popups first, as the player meets them; then the
+        // breakfast house's list, opened from its building.
+        CloseStartUpPopUps();
+        for (int frame = 0; frame < 180 && Shown("Canvas/StopClicker"); ++frame) Frames(1);
+        // With every key of the house the next restaurant's opening is shown
+        // first: the player opens it and leaves its list.
+        if (Shown("Canvas/TablePopUp/OpenButton")) {
+            Tap("Canvas/TablePopUp/OpenButton");
+            for (int frame = 0; frame < 180 && !ListShown(); ++frame) Frames(1);
+            Seconds(0.5f);
+            Tap("Canvas/LevelList/Panel/CloseButton");
+            Seconds(0.7f);
+        }
         Tap("Canvas/Town/Streets/Table1");
-        Seconds(0.6f);
+        for (int frame = 0; frame < 180 && !ListShown(); ++frame) Frames(1);
+        Seconds(0.5f);
         ASSERT_TRUE(ListShown());
     }
     bool Shown(const std::string& path) const {
