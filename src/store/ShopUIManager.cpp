@@ -23,6 +23,7 @@
 #include "feedback/RewardFlights.h"
 #include "model/GamePlayState.h"
 #include "motion/PopUpMotion.h"
+#include "store/ShopOfferGrid.h"
 
 namespace {
 using GBC = GameBoosterController;
@@ -77,6 +78,7 @@ void ShopUIManager::OnFirstRun() {
     if (freeRewardPanel && freeRewardPanel->Parent() &&
         !(AdsManager::instance && AdsManager::instance->IsAdmobRewardedReady(AdsType::admobAds)))
         freeRewardPanel->Parent()->SetActive(false);
+    PackMorePanel();
     UpdateGemValue();
     if (GameConstentController::ShowBoostDialogue) {
         SelectBooster();
@@ -114,6 +116,19 @@ void ShopUIManager::RemoveAdPanel() {
         std::erase(listMorePanelPacks, removeAdPanelInMore);
     }
     if (freeRewardPanel && freeRewardPanel->Parent()) freeRewardPanel->Parent()->SetActive(false);
+    PackMorePanel();
+}
+
+void ShopUIManager::PackMorePanel() {
+    ShopOfferGrid* grid = moreGrid.Get();
+    if (!grid) return;
+    // A card of the page is offered; anything else (the free-gems holder)
+    // while it is shown.
+    grid->Pack([this](const engine::SceneObject& place) {
+        for (const auto& card : listMorePanelPacks)
+            if (card.Get() == &place) return true;
+        return place.ActiveSelf();
+    });
 }
 
 void ShopUIManager::SetTabsInteractable(bool on) {
