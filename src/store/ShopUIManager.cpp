@@ -72,6 +72,8 @@ int ShopUIManager::OwnedBoosters(int boostNo) {
 void ShopUIManager::OnFirstRun() {
     UpdateBoostAvailableValues();
     G::updateGameEconomyUIState.Subscribe(this, &ShopUIManager::UpdateGemValue);
+    // A pack bought here brings boosters too: their counts follow.
+    G::updateGameEconomyUIState.Subscribe(this, &ShopUIManager::UpdateBoostAvailableValues);
     G::removeAdPurchase.Subscribe(this, &ShopUIManager::RemoveAdPanel);
     RemoveAdPanel();
     // No rewarded ad to pay for free gems: the card is not offered.
@@ -90,6 +92,7 @@ void ShopUIManager::OnFirstRun() {
 
 void ShopUIManager::OnDestroyed() {
     G::updateGameEconomyUIState.Unsubscribe(this, &ShopUIManager::UpdateGemValue);
+    G::updateGameEconomyUIState.Unsubscribe(this, &ShopUIManager::UpdateBoostAvailableValues);
     G::removeAdPurchase.Unsubscribe(this, &ShopUIManager::RemoveAdPanel);
     if (freeGemsSubscribed_) G::giveRewrd.Unsubscribe(this, &ShopUIManager::GiveFreeGemsReward);
 }

@@ -406,6 +406,24 @@ TEST_F(ShopFlightTest, BoughtGemsFlyThroughThePoolAndTheGemTotalTicksUp) {
     EXPECT_EQ(GemText(), std::to_string(gems + 650));
 }
 
+// A pack bought in the shop brings boosters with its gems: the booster
+// page shows the counts with them, not the counts of when the shop opened.
+TEST_F(ShopFlightTest, APackBoughtShowsItsBoostersOnTheBoosterPage) {
+    OpenAsFirstScene();
+    const int noBurn = GameBoosterController::AmountOfFireProof();
+    ASSERT_TRUE(world->TapObject(At("Pages/Recommended/StarterPack/BuyButton")));
+    Seconds(0.7f);
+    engine::SceneObject* panel = world->Find("GamePurchaser/TestStore/Backdrop/Panel");
+    ASSERT_TRUE(panel && panel->ActiveInHierarchy());
+    ASSERT_TRUE(world->TapObject(panel->Find("BuyButton")));
+    Seconds(2.5f);
+    ASSERT_GT(GameBoosterController::AmountOfFireProof(), noBurn) << "the pack brings no-burn boosters";
+    Shop()->SelectBooster();
+    Seconds(1.5f);
+    EXPECT_EQ(Shop()->boostValues[3]->text, std::to_string(GameBoosterController::AmountOfFireProof()));
+    EXPECT_EQ(Shop()->boostValues[5]->text, std::to_string(GameBoosterController::AmountOf2ndWar()));
+}
+
 // Three boosters bought for gems fly from the buy button to their card; the
 // gems paid leave the total at once.
 TEST_F(ShopFlightTest, BoostersBoughtForGemsFlyToTheirCard) {
