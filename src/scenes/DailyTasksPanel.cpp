@@ -58,11 +58,13 @@ ChallengeCard* BuildCard(SceneObject& tasks, int index, Vec2 at, DaytoDayTasksCo
     detail->align = engine::TextAlign::Left;
     detail->minFontSize = 30.0f;
     widgets->agendaDretail = detail;
-    widgets->loadingBar = Bar("Bar", card, Vec2{-190.0f, -52.0f}, Vec2{280.0f, 36.0f});
-    engine::Text* progress = Dark(PlainLabel("Progress", card, Vec2{-5.0f, -52.0f}, Vec2{70.0f, 44.0f}, "", 32.0f, true));
+    // The bottom row, left to right: bar, progress, replace, and a claim
+    // button wide enough for its caption in every language.
+    widgets->loadingBar = Bar("Bar", card, Vec2{-240.0f, -52.0f}, Vec2{180.0f, 36.0f});
+    engine::Text* progress = Dark(PlainLabel("Progress", card, Vec2{-95.0f, -52.0f}, Vec2{90.0f, 44.0f}, "", 32.0f, true));
     progress->align = engine::TextAlign::Right;
     widgets->obtainValue = progress;
-    engine::Text* total = Dark(PlainLabel("Total", card, Vec2{55.0f, -52.0f}, Vec2{50.0f, 44.0f}, "", 32.0f, true));
+    engine::Text* total = Dark(PlainLabel("Total", card, Vec2{-15.0f, -52.0f}, Vec2{70.0f, 44.0f}, "", 32.0f, true));
     total->align = engine::TextAlign::Left;
     widgets->totalAmount = total;
 
@@ -79,8 +81,8 @@ ChallengeCard* BuildCard(SceneObject& tasks, int index, Vec2 at, DaytoDayTasksCo
 
     SceneObject* buttons = Node("Buttons", card, Vec2{0.0f, 0.0f}, Vec2{700.0f, 250.0f});
     widgets->controlPanelForButtons = buttons;
-    const Vec2 collectSize{144.0f, 80.0f};
-    engine::Button* collect = SpriteButton("Collect", buttons, Vec2{268.0f, -55.0f}, collectSize, "popup/button_green");
+    const Vec2 collectSize{200.0f, 80.0f};
+    engine::Button* collect = SpriteButton("Collect", buttons, Vec2{235.0f, -55.0f}, collectSize, "popup/button_green");
     widgets->collectButtonTxt = White(PlainLabel("Label", &collect->Object(), Vec2{0.0f, kCaptionRise},
                                                  CaptionSize(collectSize), engine::Localisation::Translate("Go"), 40.0f, true));
     engine::Ref<DaytoDayTasksCoordinator> owner(&coordinator);
@@ -89,7 +91,7 @@ ChallengeCard* BuildCard(SceneObject& tasks, int index, Vec2 at, DaytoDayTasksCo
     });
 
     engine::Button* replace =
-        SpriteButton("Replace", buttons, Vec2{145.0f, -55.0f}, Vec2{96.0f, 64.0f}, "daily/button_replace");
+        SpriteButton("Replace", buttons, Vec2{80.0f, -55.0f}, Vec2{96.0f, 64.0f}, "daily/button_replace");
     replace->AddListener([owner, index] {
         if (auto* c = owner.Get()) c->ReloadAgendaFromButtons(index);
     });

@@ -18,6 +18,7 @@
 #include "scenes/PersistentManagers.h"
 #include "store/GameShopBoosterUI.h"
 #include "store/InAPP_Manager.h"
+#include "store/ShopOfferGrid.h"
 #include "store/ShopUIManager.h"
 
 using engine::Ref;
@@ -130,7 +131,7 @@ void BuildBoosterPage(SceneObject* page, ShopUIManager& manager, GameShopBooster
             Picture("Lock", locked, Vec2{0.0f, 60.0f}, Vec2{120.0f, 120.0f}, "shop/lock");
             Dark(PhraseLabel("Name", locked, Vec2{0.0f, -30.0f}, Vec2{280.0f, 72.0f}, spec.title, 32.0f, true));
             engine::Button* why =
-                SpriteButton("WhyButton", locked, Vec2{0.0f, -110.0f}, Vec2{250.0f, 84.0f}, "popup/button_orange", "Locked");
+                SpriteButton("WhyButton", locked, Vec2{0.0f, -110.0f}, Vec2{250.0f, 84.0f}, "popup/button_orange", "Locked booster");
             const int lockCard = spec.lockCard;
             Ref<GameShopBoosterUI> lockRef(&locks);
             why->AddListener([lockRef, lockCard] {
@@ -274,21 +275,22 @@ void BuildGameShopScene(engine::Scene&) {
         {"Gems7000", "shop/gems_4", P::Buy7000Gems, false},
         {"Gems15000", "shop/gems_4", P::Buy15000Gems, false},
     };
-    constexpr int kMoreCards = static_cast<int>(std::size(moreCards)) + 1;
-    constexpr int kColumns = (kMoreCards + 1) / 2;
-    SceneObject* content = Node("Content", more, Vec2{0.0f, 0.0f}, Vec2{400.0f * kColumns + 40.0f, 760.0f});
+    // The cards fill two rows from the left; the grid packs them again when
+    // the ad-removal or the free-gems card is not offered.
+    SceneObject* content = Node("Content", more, Vec2{0.0f, 0.0f}, Vec2{400.0f, 760.0f});
     scroll->content = content;
-    const float left = -content->size.x / 2.0f + 220.0f;
-    for (int i = 0; i < kMoreCards - 1; ++i) {
-        const CardSpec& c = moreCards[i];
-        SceneObject* card = BuyCard(content, c.name, Vec2{left + 400.0f * static_cast<float>(i / 2), i % 2 == 0 ? 185.0f : -165.0f},
-                                    c.sprite, c.purchase, parts, c.offer);
+    auto* grid = content->AddComponent<ShopOfferGrid>();
+    manager->moreGrid = grid;
+    for (const CardSpec& c : moreCards) {
+        SceneObject* card = BuyCard(content, c.name, Vec2{0.0f, 0.0f}, c.sprite, c.purchase, parts, c.offer);
         manager->listMorePanelPacks.push_back(card);
+        grid->places.emplace_back(card);
         if (c.purchase == P::BuyRemoveAds) manager->removeAdPanelInMore = card;
     }
     // Free gems for a rewarded ad (its holder is hidden without an ad or with ads removed).
-    const int free = kMoreCards - 1;
-    SceneObject* freeHolder = Node("FreeGemsHolder", content, Vec2{left + 400.0f * static_cast<float>(free / 2), free % 2 == 0 ? 185.0f : -165.0f}, kCard);
+    SceneObject* freeHolder = Node("FreeGemsHolder", content, Vec2{0.0f, 0.0f}, kCard);
+    grid->places.emplace_back(freeHolder);
+    grid->Pack([](const SceneObject&) { return true; });
     SceneObject* freeCard = &Picture("FreeGems", freeHolder, Vec2{0.0f, 0.0f}, kCard, "shop/card")->Object();
     Picture("Picture", freeCard, Vec2{0.0f, 55.0f}, Vec2{200.0f, 150.0f}, "shop/free_gems");
     Dark(PhraseLabel("Name", freeCard, Vec2{0.0f, -50.0f}, Vec2{330.0f, 70.0f}, "Free gems", 34.0f, true));

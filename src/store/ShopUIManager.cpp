@@ -23,6 +23,7 @@
 #include "feedback/RewardFlights.h"
 #include "model/GamePlayState.h"
 #include "motion/PopUpMotion.h"
+#include "store/ShopOfferGrid.h"
 
 namespace {
 using GBC = GameBoosterController;
@@ -71,12 +72,15 @@ int ShopUIManager::OwnedBoosters(int boostNo) {
 void ShopUIManager::OnFirstRun() {
     UpdateBoostAvailableValues();
     G::updateGameEconomyUIState.Subscribe(this, &ShopUIManager::UpdateGemValue);
+    // A pack bought here brings boosters too: their counts follow.
+    G::updateGameEconomyUIState.Subscribe(this, &ShopUIManager::UpdateBoostAvailableValues);
     G::removeAdPurchase.Subscribe(this, &ShopUIManager::RemoveAdPanel);
     RemoveAdPanel();
     // No rewarded ad to pay for free gems: the card is not offered.
     if (freeRewardPanel && freeRewardPanel->Parent() &&
         !(AdsManager::instance && AdsManager::instance->IsAdmobRewardedReady(AdsType::admobAds)))
         freeRewardPanel->Parent()->SetActive(false);
+    PackMorePanel();
     UpdateGemValue();
     if (GameConstentController::ShowBoostDialogue) {
         SelectBooster();
@@ -88,6 +92,7 @@ void ShopUIManager::OnFirstRun() {
 
 void ShopUIManager::OnDestroyed() {
     G::updateGameEconomyUIState.Unsubscribe(this, &ShopUIManager::UpdateGemValue);
+    G::updateGameEconomyUIState.Unsubscribe(this, &ShopUIManager::UpdateBoostAvailableValues);
     G::removeAdPurchase.Unsubscribe(this, &ShopUIManager::RemoveAdPanel);
     if (freeGemsSubscribed_) G::giveRewrd.Unsubscribe(this, &ShopUIManager::GiveFreeGemsReward);
 }
@@ -114,6 +119,19 @@ void ShopUIManager::RemoveAdPanel() {
         std::erase(listMorePanelPacks, removeAdPanelInMore);
     }
     if (freeRewardPanel && freeRewardPanel->Parent()) freeRewardPanel->Parent()->SetActive(false);
+    PackMorePanel();
+}
+
+void ShopUIManager::PackMorePanel() {
+    ShopOfferGrid* grid = moreGrid.Get();
+    if (!grid) return;
+    // A card of the page is offered; anything else (the free-gems holder)
+    // while it is shown.
+    grid->Pack([this](const engine::SceneObject& place) {
+        for (const auto& card : listMorePanelPacks)
+            if (card.Get() == &place) return true;
+        return place.ActiveSelf();
+    });
 }
 
 void ShopUIManager::SetTabsInteractable(bool on) {

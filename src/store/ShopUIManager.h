@@ -13,6 +13,7 @@ class SceneObject;
 class Text;
 }  // namespace engine
 class RewardFlights;
+class ShopOfferGrid;
 
 // The shop screen ("Game Shop", opened on top of any scene): three pages
 // chosen by tabs (recommended: gems, packs and offers; boosters for gems;
@@ -40,6 +41,8 @@ public:
     std::array<std::string, 2> recommendedBtnSprites, boostersBtnSprites, moreBtnSprites;
     engine::Ref<engine::SceneObject> removeAdPanelInMore;
     engine::Ref<engine::SceneObject> freeRewardPanel;
+    // The more page's list: packed again whenever a card stops being offered.
+    engine::Ref<ShopOfferGrid> moreGrid;
     engine::Ref<engine::SceneObject> boostDialogue;
     engine::Ref<engine::Image> boostIcon;
     engine::Ref<engine::Text> boostTileTxt, boostInfoTxt;
@@ -68,6 +71,8 @@ public:
     void UpdateBoostAvailableValues();
     void UpdateGemValue();
     void RemoveAdPanel();
+    // Fills the more page from the left with the cards still offered.
+    void PackMorePanel();
     void SelectRecommended();
     void SelectBooster();
     void MorePanel();

@@ -52,6 +52,9 @@ const Play kPlays[] = {
     {"bakery", "", "text_fit_bakery.scenario"},
     {"win", "--autoplay --level 1-1", nullptr},
     {"daily", "", "text_fit_daily.scenario"},
+    {"daily-next-day", "", "text_fit_daily_days.scenario"},
+    {"shop", "", "text_fit_shop.scenario"},
+    {"shop-offline", "--store-offline", "text_fit_shop_failed.scenario"},
     {"goals", "", "text_fit_goals.scenario"},
     {"chest", "", "text_fit_chest.scenario"},
     {"cupcake-tutorial", "--level 13-1", "text_fit_sweet_tutorials.scenario"},
@@ -174,10 +177,59 @@ std::vector<std::string> Overflows(const json& dump) {
     return found;
 }
 
+// A language's phrases, key -> text: <Language>.json, then the screen files
+// of its folder; the first text of a key counts, as in the game.
+using Phrases = std::map<std::string, std::string>;
+Phrases PhrasesOf(const std::string& language) {
+    const std::string folder = engine::BuildPaths::AssetFolder() + "/text/";
+    std::vector<std::string> files{folder + language + ".json"};
+    std::vector<std::string> screens;
+    if (std::filesystem::is_directory(folder + language))
+        for (const auto& entry : std::filesystem::directory_iterator(folder + language))
+            if (entry.path().extension() == ".json") screens.push_back(entry.path().string());
+    std::sort(screens.begin(), screens.end());
+    files.insert(files.end(), screens.begin(), screens.end());
+    Phrases phrases;
+    for (const std::string& file : files) {
+        const json table = binaryrun::ReadJson(file);
+        if (!table.is_object()) continue;
+        for (auto entry = table.begin(); entry != table.end(); ++entry)
+            if (entry->is_string()) phrases.emplace(entry.key(), entry->get<std::string>());
+    }
+    return phrases;
+}
+
+// Every shown text that is still the English of a phrase this language
+// says otherwise (and is not this language's own text of another phrase):
+// an English word on a French or Spanish screen, one line each.
+std::vector<std::string> Untranslated(const json& dump, const Phrases& english, const Phrases& own) {
+    std::vector<std::string> found;
+    if (!dump.is_object() || !dump.contains("objects")) return found;
+    std::map<std::string, std::string> saysOtherwise;  // English text -> this language's
+    for (const auto& [key, text] : english) {
+        const auto translated = own.find(key);
+        if (translated != own.end() && translated->second != text) saysOtherwise.emplace(text, translated->second);
+    }
+    std::vector<std::string> ownTexts;
+    for (const auto& [key, text] : own) ownTexts.push_back(text);
+    std::sort(ownTexts.begin(), ownTexts.end());
+    for (const json& object : dump["objects"]) {
+        if (!object.value("activeInHierarchy", false) || !object.contains("text")) continue;
+        const std::string text = object.value("text", "");
+        const auto english = saysOtherwise.find(text);
+        if (english == saysOtherwise.end() || std::binary_search(ownTexts.begin(), ownTexts.end(), text)) continue;
+        found.push_back(object.value("path", "") + " \"" + text + "\": still English (\"" + english->second +
+                        "\" in this language)");
+    }
+    return found;
+}
+
 class ScreenTextFitTest : public ::testing::TestWithParam<Language> {};
 
 TEST_P(ScreenTextFitTest, EveryTextOfEveryScreenFitsItsRectangleAndTheScreen) {
     const std::string& language = GetParam().name;
+    const Phrases english = PhrasesOf("English");
+    const Phrases own = PhrasesOf(language);
     for (const Play& play : kPlays) {
         SCOPED_TRACE(play.what);
         binaryrun::TempFolder folder("text-fit-" + language + "-" + play.what);
@@ -211,8 +263,11 @@ TEST_P(ScreenTextFitTest, EveryTextOfEveryScreenFitsItsRectangleAndTheScreen) {
         for (const auto& entry : std::filesystem::directory_iterator(stops)) {
             if (entry.path().extension() != ".json") continue;
             ++dumps;
-            for (const std::string& overflow : Overflows(binaryrun::ReadJson(entry.path().string())))
+            const json dump = binaryrun::ReadJson(entry.path().string());
+            for (const std::string& overflow : Overflows(dump))
                 ADD_FAILURE() << language << ", " << entry.path().filename().string() << ": " << overflow;
+            for (const std::string& english : Untranslated(dump, english, own))
+                ADD_FAILURE() << language << ", " << entry.path().filename().string() << ": " << english;
         }
         EXPECT_GT(dumps, 0) << "the run wrote its dumps";
     }
@@ -276,6 +331,35 @@ TEST(ScreenTextFitCheck, FindsOverflowsAndLeavesHiddenOrScrolledTextsAlone) {
                                    {"canvasRect", {{"x", -100}, {"y", 0}, {"width", 600}, {"height", 100}}}});
         dump["objects"].push_back(c.object);
         EXPECT_EQ(Overflows(dump).size(), c.overflows);
+    }
+}
+
+// The English check on a hand-made dump: a text left in English is found;
+// a word both languages write alike, a text this language uses for another
+// phrase, a hidden text and a translated one are left alone.
+TEST(ScreenTextFitCheck, FindsEnglishLeftOnAnotherLanguagesScreen) {
+    const Phrases english{{"Locked", "Locked"}, {"Boosters", "Boosters"}, {"Shop", "Shop"}, {"Done", "Done"}};
+    const Phrases french{{"Locked", "Verrouill\u00e9"}, {"Boosters", "Boosters"}, {"Shop", "Boutique"},
+                         {"Done", "Fait"}, {"Shop sign", "Shop"}};
+    struct Case {
+        const char* what;
+        const char* text;
+        bool active;
+        size_t found;
+    };
+    const Case cases[] = {
+        {"left in English", "Locked", true, 1},
+        {"written alike", "Boosters", true, 0},
+        {"this language's text of another phrase", "Shop", true, 0},
+        {"translated", "Fait", true, 0},
+        {"hidden", "Done", false, 0},
+        {"no phrase at all", "x3  40", true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        json dump = {{"objects", json::array()}};
+        dump["objects"].push_back({{"path", "Canvas/T"}, {"activeInHierarchy", c.active}, {"text", c.text}});
+        EXPECT_EQ(Untranslated(dump, english, french).size(), c.found);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "ads/AdNetwork.h"
 #include "ads/AdsManager.h"
@@ -160,6 +161,65 @@ TEST_F(ShopScreenTest, WithoutARewardedAdTheFreeGemsCardIsHidden) {
     Seconds(2.0f);
     EXPECT_FALSE(At("Pages/More/Content/FreeGemsHolder")->ActiveSelf());
 }
+
+// The more page fills its two rows from the left with the cards offered:
+// a card that is not (the ad-removal card once ads are removed, the
+// free-gems card without a rewarded ad) leaves no hole, and the list ends
+// with its last column.
+struct MorePageCase {
+    const char* name;
+    bool adsRemoved;
+    bool adReady;
+    std::vector<std::string> firstColumn;  // top, bottom
+    std::string last;
+    int offered;
+};
+void PrintTo(const MorePageCase& c, std::ostream* os) { *os << c.name; }
+
+class ShopMorePageTest : public ShopScreenTest, public ::testing::WithParamInterface<MorePageCase> {};
+
+TEST_P(ShopMorePageTest, OfferedCardsFillTheColumnsFromTheLeft) {
+    const MorePageCase& c = GetParam();
+    GameBusinessModel::RemoveAds(c.adsRemoved);
+    if (c.adReady) {
+        engine::Reachability::Set(engine::Reachability::ViaLocalArea);
+        AdsManager::UseNetwork(std::make_unique<ReadyRewardedNetwork>());
+        AdsManager::Instance();
+    }
+    OpenShop(false);
+    Shop()->MorePanel();
+    Seconds(2.0f);
+    engine::SceneObject* content = At("Pages/More/Content");
+    ASSERT_NE(content, nullptr);
+    std::vector<engine::SceneObject*> shown;
+    for (const auto& place : content->Children())
+        if (place->ActiveSelf()) shown.push_back(place.get());
+    ASSERT_EQ(static_cast<int>(shown.size()), c.offered);
+    EXPECT_EQ(shown[0]->name, c.firstColumn[0]);
+    EXPECT_EQ(shown[1]->name, c.firstColumn[1]);
+    EXPECT_EQ(shown.back()->name, c.last);
+    const float left = -content->size.x / 2.0f;
+    for (size_t i = 0; i < shown.size(); ++i) {
+        SCOPED_TRACE(shown[i]->name);
+        const float column = static_cast<float>(i / 2);
+        EXPECT_FLOAT_EQ(shown[i]->localPosition.x - shown[i]->size.x / 2.0f, left + 40.0f + 400.0f * column)
+            << "its column's left edge";
+        if (i % 2 == 1) {
+            EXPECT_LT(shown[i]->localPosition.y, shown[i - 1]->localPosition.y) << "under the card before it";
+        }
+    }
+    const float lastRight = shown.back()->localPosition.x + shown.back()->size.x / 2.0f;
+    EXPECT_FLOAT_EQ(content->size.x / 2.0f - lastRight, 40.0f) << "the list ends with its last column";
+    AdsManager::UseNetwork(nullptr);
+}
+
+const MorePageCase kMorePageCases[] = {
+    {"EveryCardWithAnAdReady", false, true, {"RemoveAds", "NoAdsPlusOffer"}, "FreeGemsHolder", 12},
+    {"NoAdReady", false, false, {"RemoveAds", "NoAdsPlusOffer"}, "Gems15000", 11},
+    {"AdsRemoved", true, true, {"NoAdsPlusOffer", "OfferOne"}, "Gems15000", 10},
+};
+INSTANTIATE_TEST_SUITE_P(Offers, ShopMorePageTest, ::testing::ValuesIn(kMorePageCases),
+                         [](const auto& info) { return testsupport::CaseName(info.param.name); });
 
 TEST_F(ShopScreenTest, FreeGemsAreSubscribedOncePerShopAndPaidOnce) {
     engine::Reachability::Set(engine::Reachability::ViaLocalArea);
@@ -344,6 +404,24 @@ TEST_F(ShopFlightTest, BoughtGemsFlyThroughThePoolAndTheGemTotalTicksUp) {
     EXPECT_TRUE(between) << "the total jumped instead of ticking up";
     Frames(2);
     EXPECT_EQ(GemText(), std::to_string(gems + 650));
+}
+
+// A pack bought in the shop brings boosters with its gems: the booster
+// page shows the counts with them, not the counts of when the shop opened.
+TEST_F(ShopFlightTest, APackBoughtShowsItsBoostersOnTheBoosterPage) {
+    OpenAsFirstScene();
+    const int noBurn = GameBoosterController::AmountOfFireProof();
+    ASSERT_TRUE(world->TapObject(At("Pages/Recommended/StarterPack/BuyButton")));
+    Seconds(0.7f);
+    engine::SceneObject* panel = world->Find("GamePurchaser/TestStore/Backdrop/Panel");
+    ASSERT_TRUE(panel && panel->ActiveInHierarchy());
+    ASSERT_TRUE(world->TapObject(panel->Find("BuyButton")));
+    Seconds(2.5f);
+    ASSERT_GT(GameBoosterController::AmountOfFireProof(), noBurn) << "the pack brings no-burn boosters";
+    Shop()->SelectBooster();
+    Seconds(1.5f);
+    EXPECT_EQ(Shop()->boostValues[3]->text, std::to_string(GameBoosterController::AmountOfFireProof()));
+    EXPECT_EQ(Shop()->boostValues[5]->text, std::to_string(GameBoosterController::AmountOf2ndWar()));
 }
 
 // Three boosters bought for gems fly from the buy button to their card; the
