@@ -21,12 +21,13 @@ constexpr float kSpeechGap = 20.0f;
 // hand_point.svg: the fingertip stands 10 px left of the picture's middle, at its top edge.
 constexpr float kFingerOffsetX = -10.0f;
 
-// The ring's line as tutorial/frame.svg draws it in its 220 square: the
-// rectangle from 10 to 210 with corners of radius 36; the picture is
-// stretched over the ring's rectangle. tutorial/frame_hole.svg cuts the
-// shade along the same line.
-constexpr float kLineInset = 10.0f / 220.0f;
-constexpr float kLineRadius = 36.0f / 220.0f;
+// The ring's line as tutorial/frame.svg draws it in its 220 square: a
+// band round the rectangle from 10 to 210 with corners of radius 36, 18
+// wide; the picture is stretched over the ring's rectangle.
+// tutorial/frame_hole.svg cuts the shade along the band's middle; what is
+// lit is kept inside the band's inner edge (19 in, corners of radius 27).
+constexpr float kLineInset = 19.0f / 220.0f;
+constexpr float kLineRadius = 27.0f / 220.0f;
 
 const Box kScreen{Vec2{-kCanvasW / 2.0f, -kCanvasH / 2.0f}, Vec2{kCanvasW / 2.0f, kCanvasH / 2.0f}};
 
@@ -154,15 +155,26 @@ void MapTutorialHand::Follow() {
         circle->Object().size = Vec2{ringBox.Width(), ringBox.Height()};
         circle->Object().SetWorldPosition(centre);
     }
-    // The hand points up at the hole's lower edge, right of its middle, so
-    // it covers neither the target nor its label.
+    // The hand points up at the ring's lower edge, right of its middle, so
+    // it covers neither the target nor its label; with no room below, it
+    // points left at the ring's right edge.
     Box handBox{};
     if (SceneObject* h = hand.Get()) {
         const Vec2 handSize{std::abs(h->size.x), std::abs(h->size.y)};
-        const Vec2 tip{centre.x + hole.Width() * 0.25f, ringBox.low.y};
-        const Vec2 handCentre{tip.x - kFingerOffsetX, tip.y - handSize.y / 2.0f};
+        Vec2 handCentre;
+        if (ringBox.low.y - handSize.y >= kScreen.low.y) {
+            h->rotation = 0.0f;
+            const Vec2 tip{centre.x + hole.Width() * 0.25f, ringBox.low.y};
+            handCentre = Vec2{tip.x - kFingerOffsetX, tip.y - handSize.y / 2.0f};
+            handBox = Around(handCentre, handSize);
+        } else {
+            // Turned a quarter counter-clockwise, the fingertip is at the left edge.
+            h->rotation = 90.0f;
+            const Vec2 tip{ringBox.high.x, centre.y};
+            handCentre = Vec2{tip.x + handSize.y / 2.0f, tip.y - kFingerOffsetX};
+            handBox = Around(handCentre, Vec2{handSize.y, handSize.x});
+        }
         h->SetWorldPosition(handCentre);
-        handBox = Around(handCentre, handSize);
     }
     PlaceSpeech(ringBox, handBox);
 }

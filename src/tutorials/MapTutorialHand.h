@@ -24,7 +24,8 @@ class Text;
 // goes round the whole hole; the four shade pieces stop at the ring's
 // rectangle, and `holeEdge`, a shade-coloured picture cut along the ring's
 // line, covers that rectangle, so the lit area ends under the ring's line
-// and no light corner shows outside it. The hand points up at the hole from below; the speech
+// and no light corner shows outside it. The hand points up at the hole from below (from the
+// right when there is no room below); the speech
 // bubble takes the first place round the hole that covers neither the
 // hole, the hand, nor any shown object of `keepClear`.
 //
@@ -35,7 +36,7 @@ class MapTutorialHand : public engine::Component {
     ENGINE_COMPONENT(MapTutorialHand)
 public:
     // Room left round the target inside the hole.
-    static constexpr float kHoleMargin = 24.0f;
+    static constexpr float kHoleMargin = 8.0f;
     static constexpr float kRingSeconds = 0.5f;
 
     // A world rectangle, bottom-left corner and top-right corner.
