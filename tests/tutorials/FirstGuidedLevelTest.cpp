@@ -62,7 +62,7 @@ TEST_P(FirstGuidedLevelTest, ASlowPlayerWhoFollowsTheHighlightsWinsIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     NewPlayers, FirstGuidedLevelTest,
-    ::testing::Values(NewPlayerCase{"taps 2.5 s apart", 2.5f, 2.5f, 1}, NewPlayerCase{"taps 2.5 s apart, other customers", 2.5f, 2.5f, 7},
+    ::testing::Values(NewPlayerCase{"taps 2.5 s apart", 2.5f, 2.5f, 1}, NewPlayerCase{"taps 2.5 s apart, another seed", 2.5f, 2.5f, 7},
                       NewPlayerCase{"taps 3 s apart", 3.0f, 3.0f, 3}),
     [](const ::testing::TestParamInfo<NewPlayerCase>& info) { return testsupport::CaseName(info.param.name); });
 
