@@ -40,6 +40,10 @@ MapTutorialHand* BuildHand(SceneObject& canvas) {
     hand->shadeBottom = engine::Ref<SceneObject>(ShadePiece("ShadeBottom", overlay));
     hand->shadeLeft = engine::Ref<SceneObject>(ShadePiece("ShadeLeft", overlay));
     hand->shadeRight = engine::Ref<SceneObject>(ShadePiece("ShadeRight", overlay));
+    // The shade inside the ring's rectangle, cut round in the ring's own
+    // frame (tutorial/frame_hole.svg over tutorial/frame.svg), so the lit
+    // area ends under the ring's line.
+    hand->holeEdge = engine::Ref<SceneObject>(&Picture("HoleEdge", overlay, Vec2{}, Vec2{}, "tutorial/frame_hole")->Object());
     engine::Image* ring = Picture("Ring", overlay, Vec2{}, Vec2{220.0f, 220.0f}, "tutorial/frame");
     ring->fillMethod = engine::FillMethod::Radial360;
     hand->ring = engine::Ref<engine::Image>(ring);
@@ -94,6 +98,10 @@ GameMapTutorialController* BuildMapTutorial(SceneObject& canvas, MapUserInterfac
         *lists[b] = {house, button, play};
         tutorial->boosterButtons.emplace_back(canvas.Find(button.substr(std::string("Canvas/").size())));
     }
+    // The speech bubble covers neither the piggy bank nor the details of
+    // the level the play button starts (its target and time).
+    for (const char* path : {"PiggyBank", "LevelList/Details"})
+        if (SceneObject* clear = canvas.Find(path)) hand->keepClear.emplace_back(clear);
     tutorial->isTestingLevels = false;
     return tutorial;
 }

@@ -21,7 +21,7 @@ using Sequence = GameMapTutorialController::Sequence;
 namespace {
 
 const char* const kPlayPhrase0 = "Tap the Breakfast House to see its levels.";
-const char* const kPlayPhrase1 = "Tap a level to play it!";
+const char* const kPlayPhrase1 = "Tap Play to start this level!";
 const char* const kUpgradePhrase = "You have coins to spare: make your kitchen better!";
 const char* const kNextMapPhrase = "Town completed! Tap here to travel to the next town.";
 

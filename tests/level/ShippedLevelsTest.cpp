@@ -59,8 +59,11 @@ TEST(ShippedLevelsTest, BreakfastHouseLevelsIntroduceOneThingAtATime) {
 
     for (const SubLevels& sub : levels->levels[0].subLevels) {
         EXPECT_GT(sub.coins, 0);
-        EXPECT_GE(sub.levelTime, 60.0f);
-        EXPECT_LE(sub.levelTime, 90.0f);
+        // The guided first play's clock runs through its guidance, so 1-1
+        // gives a new player more time than its replays need.
+        const bool guided = sub.subLevelNo == 1;
+        EXPECT_GE(sub.levelTime, guided ? 100.0f : 60.0f) << sub.subLevelNo;
+        EXPECT_LE(sub.levelTime, guided ? 150.0f : 90.0f) << sub.subLevelNo;
         EXPECT_EQ(sub.sideTarget, 0);
         const std::set<std::string> dishes = DishesOf(sub);
         EXPECT_TRUE(dishes.contains("crape") && dishes.contains("drink"));

@@ -50,6 +50,7 @@ const Play kPlays[] = {
     {"side-target", "--level 3-2", "text_fit_side_target.scenario"},
     {"customers", "--level 3-1", "text_fit_customers.scenario"},
     {"bakery", "", "text_fit_bakery.scenario"},
+    {"map-tutorial", "", "text_fit_map_tutorial.scenario"},
     {"win", "--autoplay --level 1-1", nullptr},
     {"daily", "", "text_fit_daily.scenario"},
     {"daily-next-day", "", "text_fit_daily_days.scenario"},

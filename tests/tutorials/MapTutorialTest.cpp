@@ -4,6 +4,7 @@
 // every tap but the one through its hole.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -101,7 +102,7 @@ TEST_P(MapPlaySequenceTest, LeadsFromTheBreakfastHouseToALevelWhileTheMapLevelIs
     Seconds(0.7f);
     EXPECT_TRUE(Shown("Canvas/LevelList"));
     EXPECT_EQ(Highlighted(), kFirstLevel);
-    EXPECT_EQ(Hand()->speechText.Get()->text, "Tap a level to play it!");
+    EXPECT_EQ(Hand()->speechText.Get()->text, "Tap Play to start this level!");
     TapAnyway("Canvas/LevelList/Panel/CloseButton");
     Seconds(0.7f);
     EXPECT_TRUE(Shown("Canvas/LevelList")) << "the list's close button is under the shade";
@@ -132,6 +133,110 @@ TEST_F(MapTutorialTest, LeavingAfterTheFirstStepStartsThePlaySequenceAgainNextVi
     EXPECT_EQ(Highlighted(), kHouse);
     EXPECT_TRUE(GCC::IsMapTutPlay);
 }
+
+// ---- where the highlight's parts stand ----
+
+struct LayoutCase {
+    const char* name;
+    bool openTheList;  // the second step: the level list is open
+    std::string target;
+    // Must be lit, inside the hole, and not under the hand.
+    std::vector<std::string> lit;
+    // Must not be under the speech bubble.
+    std::vector<std::string> clear;
+};
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
+
+class MapTutorialLayoutTest : public MapTutorialTest, public ::testing::WithParamInterface<LayoutCase> {
+protected:
+    static MapTutorialHand::Box Box(const engine::SceneObject* object) { return MapTutorialHand::BoxOf(*object); }
+    static bool Inside(const MapTutorialHand::Box& inner, const MapTutorialHand::Box& outer) {
+        return inner.low.x >= outer.low.x - 0.5f && inner.low.y >= outer.low.y - 0.5f &&
+               inner.high.x <= outer.high.x + 0.5f && inner.high.y <= outer.high.y + 0.5f;
+    }
+    // Whether `point` is lit: under none of the shade's pieces, and inside
+    // the rounded cut of the hole's edge piece. The cut is the ring's line
+    // (tutorial/frame.svg and tutorial/frame_hole.svg, a 220 square: the
+    // rectangle 10 to 210, corners of radius 36), stretched over the piece.
+    bool Lit(engine::Vec2 point) const {
+        const MapTutorialHand* h = Hand();
+        for (const auto* piece : {&h->shadeTop, &h->shadeBottom, &h->shadeLeft, &h->shadeRight}) {
+            const engine::SceneObject* o = piece->Get();
+            if (o && o->ActiveInHierarchy() && o->ContainsWorldPoint(point)) return false;
+        }
+        const engine::SceneObject* edge = h->holeEdge.Get();
+        if (!edge || !edge->ActiveInHierarchy() || !edge->ContainsWorldPoint(point)) return true;
+        const MapTutorialHand::Box box = Box(edge);
+        const float u = (point.x - box.low.x) / box.Width() * 220.0f, v = (point.y - box.low.y) / box.Height() * 220.0f;
+        if (u < 10.0f || u > 210.0f || v < 10.0f || v > 210.0f) return false;
+        const float du = u - std::clamp(u, 46.0f, 174.0f), dv = v - std::clamp(v, 46.0f, 174.0f);
+        return du * du + dv * dv <= 36.0f * 36.0f;
+    }
+};
+
+TEST_P(MapTutorialLayoutTest, TheHoleLightsTheTargetAndItsLabelAndTheBubbleCoversNothingItMustShow) {
+    const LayoutCase& c = GetParam();
+    Open(1);
+    if (c.openTheList) {
+        Tap(kHouse);
+        Seconds(0.7f);
+    }
+    ASSERT_EQ(Highlighted(), c.target);
+    const MapTutorialHand* h = Hand();
+    const MapTutorialHand::Box hole = h->Hole();
+    const MapTutorialHand::Box ring = Box(&h->ring.Get()->Object());
+    const MapTutorialHand::Box hand = Box(h->hand.Get());
+    const MapTutorialHand::Box speech = Box(h->speech.Get());
+
+    for (const std::string& path : c.lit) {
+        const engine::SceneObject* object = world->Find(path);
+        ASSERT_NE(object, nullptr) << path;
+        ASSERT_TRUE(object->ActiveInHierarchy()) << path;
+        const MapTutorialHand::Box box = Box(object);
+        for (const engine::Vec2 p : {box.low + engine::Vec2{1.0f, 1.0f}, box.high - engine::Vec2{1.0f, 1.0f},
+                                     engine::Vec2{box.low.x + 1.0f, box.high.y - 1.0f},
+                                     engine::Vec2{box.high.x - 1.0f, box.low.y + 1.0f}, (box.low + box.high) * 0.5f}) {
+            EXPECT_TRUE(Lit(p)) << path << " is lit at " << p.x << ", " << p.y;
+        }
+        EXPECT_EQ(box.Overlap(hand), 0.0f) << path << " is not under the hand";
+    }
+    EXPECT_EQ(hand.Overlap(hole), 0.0f) << "the hand points at the hole from outside it";
+
+    // The light ends under the ring: in the ring's square corners, outside
+    // its rounded line, and beyond its rectangle everything is shaded.
+    for (int k = 0; k < 4; ++k) {
+        const float sx = k % 2 ? -1.0f : 1.0f, sy = k / 2 ? -1.0f : 1.0f;
+        const engine::Vec2 corner{k % 2 ? ring.high.x : ring.low.x, k / 2 ? ring.high.y : ring.low.y};
+        const engine::Vec2 inCorner{corner.x + sx * ring.Width() * 12.0f / 220.0f, corner.y + sy * ring.Height() * 12.0f / 220.0f};
+        EXPECT_FALSE(Lit(inCorner)) << "the ring's corner " << k << " is shaded";
+        EXPECT_FALSE(Lit(corner - engine::Vec2{sx * 3.0f, sy * 3.0f})) << "beyond the ring's corner " << k;
+    }
+    ASSERT_NE(h->holeEdge.Get(), nullptr);
+    const MapTutorialHand::Box edge = Box(h->holeEdge.Get());
+    EXPECT_TRUE(Inside(edge, ring) && Inside(ring, edge)) << "the rounded edge is drawn in the ring's own frame";
+
+    EXPECT_TRUE(Inside(speech, MapTutorialHand::Box{engine::Vec2{-960.0f, -540.0f}, engine::Vec2{960.0f, 540.0f}}))
+        << "the bubble is on the screen";
+    EXPECT_EQ(speech.Overlap(ring), 0.0f) << "the bubble leaves the target free";
+    EXPECT_EQ(speech.Overlap(hand), 0.0f) << "the bubble leaves the hand free";
+    for (const std::string& path : c.clear) {
+        const engine::SceneObject* object = world->Find(path);
+        ASSERT_NE(object, nullptr) << path;
+        EXPECT_EQ(speech.Overlap(Box(object)), 0.0f) << "the bubble leaves " << path << " free";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, MapTutorialLayoutTest,
+    ::testing::Values(LayoutCase{"the breakfast house", false, kHouse, {kHouse, kHouse + "/Name"}, {"Canvas/PiggyBank"}},
+                      LayoutCase{"the play button",
+                                 true,
+                                 kFirstLevel,
+                                 {kFirstLevel},
+                                 {"Canvas/LevelList/Details/Playable/TargetIcon",
+                                  "Canvas/LevelList/Details/Playable/TargetValue", "Canvas/LevelList/Details/Playable/Limit",
+                                  "Canvas/LevelList/Details/Playable/LimitValue", "Canvas/LevelList/Details"}}),
+    [](const ::testing::TestParamInfo<LayoutCase>& info) { return testsupport::CaseName(info.param.name); });
 
 // ---- the upgrade sequence ----
 
