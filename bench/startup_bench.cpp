@@ -70,9 +70,13 @@ void FirstPicture(benchmark::State& state, const std::string& sceneName) {
 void BM_FirstPictureOfMainMenu(benchmark::State& state) { FirstPicture(state, "MainMenu"); }
 void BM_FirstPictureOfLoadingScene(benchmark::State& state) { FirstPicture(state, "LoadingScene"); }
 void BM_FirstPictureOfBreakfastLevel(benchmark::State& state) { FirstPicture(state, "BreakFastRes"); }
+// The town map as the loading screen hands over to it: the whole illustrated
+// town, its top bar and the hidden dialogues built, the first frame run.
+void BM_FirstPictureOfTownMap(benchmark::State& state) { FirstPicture(state, "Hometown_Map"); }
 
 }  // namespace
 
 BENCHMARK(BM_FirstPictureOfMainMenu)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstPictureOfLoadingScene)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstPictureOfBreakfastLevel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstPictureOfTownMap)->Unit(benchmark::kMillisecond);
