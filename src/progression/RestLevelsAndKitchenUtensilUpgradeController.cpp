@@ -472,7 +472,18 @@ void RestLevelsAndKitchenUtensilUpgradeController::ClaimLevelSelectionGiftBoxRew
         engine::SceneObject* from = giftReward ? giftReward.Get() : tokhfaSundaq.Get();
         flights->Fly(RewardKind::Coins, from, LevelSelection::kGiftCoins);
         flights->Fly(RewardKind::Gems, from, LevelSelection::kGiftGems);
-        if (claim.boosterIndex >= 0) flights->Fly(RewardKind::Boosters, from, 1);
+        if (claim.boosterIndex >= 0) {
+            engine::SceneObject* landing = nullptr;
+            for (const auto& ref : boosterLandings)
+                if (engine::SceneObject* o = ref.Get(); o && o->ActiveInHierarchy() && !landing) landing = o;
+            const size_t b = static_cast<size_t>(claim.boosterIndex);
+            const std::string sprite = b < boosterSprites.size() ? boosterSprites[b] : "";
+            if (landing) {
+                flights->FlyTo(from, landing, sprite);
+            } else {
+                flights->Fly(RewardKind::Boosters, from, 1, sprite);
+            }
+        }
     }
     constexpr float kRewardShown = 1.8f;
     engine::Tweens::Delay(&Object(), kRewardShown, [this, claim] {

@@ -89,6 +89,9 @@ public:
     // The screen's counters: a claimed gift's coins, gems and booster fly to them.
     engine::Ref<RewardFlights> rewardFlights;
     std::vector<std::string> boosterSprites;
+    // Where a claimed gift's booster lands: the first of these shown then
+    // (the boosters beside the list, else the map's shop button).
+    std::vector<engine::Ref<engine::SceneObject>> boosterLandings;
     // The table's key chest, told the table's key total (one per level) when a table opens.
     engine::Ref<PrizeChestHost> prizeChest;
 

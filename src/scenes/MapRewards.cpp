@@ -131,12 +131,17 @@ void BuildMapRewards(SceneObject& canvas, MapUserInterfaceHandler& map) {
     // Keys and lives have labels of their own ("12/65", the lives counter).
     counters.push_back(CounterOf(RewardKind::Keys, IconOf(canvas.Find("KeysButton")), nullptr, nullptr));
     counters.push_back(CounterOf(RewardKind::Lives, IconOf(canvas.Find("Lives")), nullptr, nullptr));
-    // Boosters land on the boosters beside the level list, else on the shop.
-    SceneObject* boosters = canvas.Find("LevelList/BoosterPanel");
-    counters.push_back(CounterOf(RewardKind::Boosters, boosters ? boosters : canvas.Find("ShopButton"), nullptr, nullptr));
+    // Boosters land on the map's shop button, shown whatever popup is up
+    // (the boosters beside the level list hide with the list).
+    SceneObject* shop = canvas.Find("ShopButton");
+    counters.push_back(CounterOf(RewardKind::Boosters, shop, nullptr, nullptr));
     RewardFlights* flights = BuildRewardFlights(canvas, std::move(counters));
     map.rewardFlights = engine::Ref<RewardFlights>(flights);
-    if (auto* list = map.levelList.Get()) list->rewardFlights = map.rewardFlights;
+    if (auto* list = map.levelList.Get()) {
+        list->rewardFlights = map.rewardFlights;
+        // A gift claimed in the open list: its booster lands beside the list.
+        list->boosterLandings = {engine::Ref<SceneObject>(canvas.Find("LevelList/BoosterPanel")), engine::Ref<SceneObject>(shop)};
+    }
     BuildRewardPopUp(canvas, map, flights);
 }
 

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "boosters/GameBoosterController.h"
 #include "economy/GameBusinessModel.h"
@@ -15,6 +17,8 @@
 #include "engine/platform/DevicePreferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Image.h"
+#include "feedback/PoolManager.h"
 #include "events/GameEventController.h"
 #include "level/LevelLibrary.h"
 #include "progression/LevelScript.h"
@@ -144,6 +148,38 @@ TEST_F(LevelListMap, ClaimingAtFiveKeysPaysCoinsGemsAndABoosterAndRevealsFiveMor
     List()->ClaimLevelSelectionGiftBoxReward();
     Seconds(3.0f);
     EXPECT_EQ(GBM::SoftCurrencyCoins(), 100);
+}
+
+TEST_F(LevelListMap, AClaimedGiftsBoosterLandsOnTheBoostersBesideTheOpenList) {
+    WinLevels(5);
+    OpenBreakfast();
+    Seconds(2.5f);  // the icon pool is filled 2 s after the map starts
+    ASSERT_NE(PoolManager::instance, nullptr);
+    ASSERT_TRUE(PoolManager::instance->IsFilled());
+    const engine::SceneObject* boosters = At("Canvas/LevelList/BoosterPanel");
+    ASSERT_NE(boosters, nullptr);
+    ASSERT_TRUE(boosters->ActiveInHierarchy());
+    Tap(kList + "GiftBox/ClaimButton");
+    Frames(1);
+    // Every booster icon on its way, and where it was last seen before it landed.
+    std::vector<std::pair<engine::Ref<engine::SceneObject>, engine::Vec2>> flying;
+    for (const auto& ref : PoolManager::instance->claimObjectList) {
+        engine::SceneObject* icon = ref.Get();
+        const engine::Image* image = icon ? icon->GetComponent<engine::Image>() : nullptr;
+        if (icon && icon->ActiveInHierarchy() && image && image->sprite.rfind("boosters/", 0) == 0)
+            flying.emplace_back(ref, icon->WorldPosition());
+    }
+    ASSERT_FALSE(flying.empty()) << "no booster icon flies";
+    for (int frame = 0; frame < 120; ++frame) {
+        Frames(1);
+        for (auto& [ref, last] : flying)
+            if (engine::SceneObject* icon = ref.Get(); icon && icon->ActiveInHierarchy()) last = icon->WorldPosition();
+    }
+    for (const auto& [ref, last] : flying) {
+        EXPECT_FALSE(ref.Get()->ActiveInHierarchy()) << "an icon is still flying";
+        EXPECT_LT((last - boosters->WorldPosition()).Length(), 40.0f) << "a booster icon went elsewhere";
+    }
+    EXPECT_TRUE(boosters->ActiveInHierarchy()) << "it landed on something shown";
 }
 
 // Back from winning level 5 with its key: the key flies on a curve from
