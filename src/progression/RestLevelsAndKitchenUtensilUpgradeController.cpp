@@ -1,6 +1,7 @@
 #include "progression/RestLevelsAndKitchenUtensilUpgradeController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "audio/MusicAndSoundsController.h"
 #include "economy/GameBusinessModel.h"
@@ -13,7 +14,6 @@
 #include "engine/platform/Log.h"
 #include "events/GameEventController.h"
 #include "level/LevelLibrary.h"
-#include "motion/CurveMover.h"
 #include "motion/PopUpMotion.h"
 #include "progression/LevelGiftSteps.h"
 
@@ -336,34 +336,101 @@ void RestLevelsAndKitchenUtensilUpgradeController::Reveal(int32_t from) {
     });
 }
 
-// The key of the level just won flies on a curve from its button into the
-// box, which counts it when it arrives; the key then pops and fades there.
+// The key of the level just won goes into the box in beats: the box counts
+// one key less, the key shows at its level with its glow, rises under the box
+// growing a little, drops into it, and only then does the box count it, with
+// a burst of sparks. Taps wait while the key is on its way.
 void RestLevelsAndKitchenUtensilUpgradeController::FlyKey(int32_t fromButton) {
-    engine::SceneObject* key = keyFlight.Get();
-    CurveMover* mover = keyMover.Get();
-    if (!key || !mover || !tokhfaSundaq || fromButton < 0 || static_cast<size_t>(fromButton) >= SumraLevelsDiPMapK.size()) {
+    if (!keyFlight || !tokhfaSundaq || fromButton < 0 || static_cast<size_t>(fromButton) >= SumraLevelsDiPMapK.size() ||
+        !SumraLevelsDiPMapK[static_cast<size_t>(fromButton)]) {
         KeyLanded();
         return;
     }
-    LevelScript* button = SumraLevelsDiPMapK[static_cast<size_t>(fromButton)].Get();
-    if (!button) {
-        KeyLanded();
-        return;
+    if (keyFlightRoutine_) {
+        StopRoutine(keyFlightRoutine_);
+        BlockTaps(false);
     }
+    keyFlightRoutine_ = StartRoutine(KeyFlightRoutine(fromButton));
+    if (!keyFlightRoutine_) KeyLanded();  // the list's owner is off: the count is all there is to show
+}
+
+engine::Routine RestLevelsAndKitchenUtensilUpgradeController::KeyFlightRoutine(int32_t fromButton) {
+    using T = KeyFlightTimes;
     MusicAndSoundsController::PlayIfAny("keycollect");
     SetText(keyBoxAchvedTx, std::to_string(std::max(GBM::TableKey() - 1, 0)));
-    key->SetActive(false);
-    mover->startPos = engine::Ref<engine::SceneObject>(&button->Object());
-    mover->endPos = tokhfaSundaq;
-    // The list has grown to its size by then, so the curve runs between the
-    // places the player sees.
-    engine::Tweens::Delay(&Object(), kKeyFlightWaitSeconds, [this] {
-        CurveMover* flying = keyMover.Get();
-        engine::SceneObject* shown = keyFlight.Get();
-        if (!flying || !shown) return;
-        shown->SetActive(true);  // flies from its button
-        engine::Tweens::Delay(&Object(), flying->moveTime + CurveMover::kSettleSeconds, [this] { KeyLanded(); });
-    });
+    BlockTaps(true);
+    co_await engine::WaitRealtime(T::kWait);
+
+    engine::SceneObject* key = keyFlight.Get();
+    engine::SceneObject* box = tokhfaSundaq.Get();
+    LevelScript* button = SumraLevelsDiPMapK[static_cast<size_t>(fromButton)].Get();
+    if (!key || !box || !button) {
+        BlockTaps(false);
+        KeyLanded();
+        co_return;
+    }
+    // From where the level's key icon sat.
+    const engine::SceneObject* icon = button->levelKey ? button->levelKey.Get() : &button->Object();
+    key->SetParent(restLevelTotalZai ? restLevelTotalZai.Get() : box->Parent());
+    key->SetAsLastSibling();
+    key->SetWorldPosition(icon->WorldPosition());
+    key->localScale = Vec2{1.0f, 1.0f};
+    key->SetActive(true);
+    Show(keyFlightImage, true);
+    if (engine::SceneObject* effect = keyFlightEffect.Get()) {
+        effect->SetParent(key, false);
+        effect->localPosition = Vec2{};
+        effect->SetAsFirstSibling();  // behind the key
+        effect->SetActive(true);
+    }
+    co_await engine::WaitRealtime(T::kEffectWait);
+
+    key->SetParent(box);
+    engine::Tweens::Scale(key, T::kRiseScale, T::kRise).SetEase(engine::Ease::OutBack).SetRealtime();
+    co_await engine::WaitRealtime(T::kRise);
+    engine::Tweens::MoveLocal(key, Vec2{}, T::kIntoBox).SetEase(engine::Ease::InBack).SetRealtime();
+    co_await engine::WaitRealtime(T::kIntoBox);
+    BlockTaps(false);
+    co_await engine::WaitRealtime(T::kSettle);
+
+    Show(keyFlightImage, false);
+    PlayKeyParticles();
+    SetText(keyBoxAchvedTx, std::to_string(GBM::TableKey()));
+    co_await engine::WaitRealtime(T::kSparks);
+    Show(keyFlightEffect, false);
+    Show(KeyBoxGofitKeyParticls, false);
+    Show(keyFlight, false);
+    keyFlightRoutine_ = {};
+    KeyLanded();
+}
+
+void RestLevelsAndKitchenUtensilUpgradeController::BlockTaps(bool blocked) {
+    engine::SceneObject* blocker = keyFlightBlocker.Get();
+    if (!blocker) return;
+    if (blocked) blocker->SetAsLastSibling();
+    blocker->SetActive(blocked);
+}
+
+// The sparks burst from the box's middle and shrink away while they fly.
+void RestLevelsAndKitchenUtensilUpgradeController::PlayKeyParticles() {
+    engine::SceneObject* sparks = KeyBoxGofitKeyParticls.Get();
+    if (!sparks) return;
+    sparks->SetActive(true);
+    const auto& pieces = sparks->Children();
+    const float count = static_cast<float>(std::max<size_t>(pieces.size(), 1));
+    float turn = 0.0f;
+    for (const auto& piece : pieces) {
+        engine::SceneObject* spark = piece.get();
+        engine::Tweens::Kill(spark);
+        spark->localPosition = Vec2{};
+        spark->localScale = Vec2{1.0f, 1.0f};
+        spark->SetActive(true);
+        constexpr float kReach = 110.0f;
+        const Vec2 to{kReach * std::cos(turn), kReach * std::sin(turn)};
+        engine::Tweens::MoveLocal(spark, to, KeyFlightTimes::kSparks).SetEase(engine::Ease::OutQuad).SetRealtime();
+        engine::Tweens::Scale(spark, 0.2f, KeyFlightTimes::kSparks).SetRealtime();
+        turn += 6.2831853f / count;
+    }
 }
 
 void RestLevelsAndKitchenUtensilUpgradeController::KeyLanded() {
@@ -405,7 +472,18 @@ void RestLevelsAndKitchenUtensilUpgradeController::ClaimLevelSelectionGiftBoxRew
         engine::SceneObject* from = giftReward ? giftReward.Get() : tokhfaSundaq.Get();
         flights->Fly(RewardKind::Coins, from, LevelSelection::kGiftCoins);
         flights->Fly(RewardKind::Gems, from, LevelSelection::kGiftGems);
-        if (claim.boosterIndex >= 0) flights->Fly(RewardKind::Boosters, from, 1);
+        if (claim.boosterIndex >= 0) {
+            engine::SceneObject* landing = nullptr;
+            for (const auto& ref : boosterLandings)
+                if (engine::SceneObject* o = ref.Get(); o && o->ActiveInHierarchy() && !landing) landing = o;
+            const size_t b = static_cast<size_t>(claim.boosterIndex);
+            const std::string sprite = b < boosterSprites.size() ? boosterSprites[b] : "";
+            if (landing) {
+                flights->FlyTo(from, landing, sprite);
+            } else {
+                flights->Fly(RewardKind::Boosters, from, 1, sprite);
+            }
+        }
     }
     constexpr float kRewardShown = 1.8f;
     engine::Tweens::Delay(&Object(), kRewardShown, [this, claim] {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -27,7 +28,6 @@
 // Hooks: OnFirstRun takes back the trial upgrades of the last visit (a trial
 // lasts until the map starts again) and refreshes the table buttons of the map.
 class RewardFlights;
-class CurveMover;
 class RestLevelsAndKitchenUtensilUpgradeController : public engine::Component {
     ENGINE_COMPONENT(RestLevelsAndKitchenUtensilUpgradeController)
 public:
@@ -66,15 +66,32 @@ public:
     engine::Ref<engine::Text> keyBoxAchvedTx;
     engine::Ref<engine::Text> KeyBoxGoftSTotalAchivKey;
     engine::Ref<engine::SceneObject> KeyBoxGiftPenel;  // explains the box
-    engine::Ref<engine::SceneObject> keyFlight;         // the key flying into the box
-    engine::Ref<CurveMover> keyMover;                   // its curve (on keyFlight, ends at the box)
-    // The won level's key sets off this long after the list opened (game time).
-    static constexpr float kKeyFlightWaitSeconds = 0.7f;
+    // The won level's key flying into the box: the key (its picture a child),
+    // the glow that goes with it, the sparks where it lands, and the blocker
+    // that holds taps while it flies.
+    engine::Ref<engine::SceneObject> keyFlight;
+    engine::Ref<engine::SceneObject> keyFlightImage;
+    engine::Ref<engine::SceneObject> keyFlightEffect;
+    engine::Ref<engine::SceneObject> KeyBoxGofitKeyParticls;
+    engine::Ref<engine::SceneObject> keyFlightBlocker;
+    // The flight's beats, in seconds from the list showing the won key (real time).
+    struct KeyFlightTimes {
+        static constexpr float kWait = 0.7f;        // before the key shows
+        static constexpr float kEffectWait = 0.4f;  // the key shows with its glow
+        static constexpr float kRise = 0.5f;        // under the box, grows to 1.1 (OutBack)
+        static constexpr float kRiseScale = 1.1f;
+        static constexpr float kIntoBox = 0.6f;     // into the box (InBack); taps come back
+        static constexpr float kSettle = 1.1f;      // before the box counts it
+        static constexpr float kSparks = 0.4f;      // the sparks, then the glow goes
+    };
     engine::Ref<engine::SceneObject> giftReward;        // the reward shown after a claim
     engine::Ref<engine::Image> giftRewardBooster;
     // The screen's counters: a claimed gift's coins, gems and booster fly to them.
     engine::Ref<RewardFlights> rewardFlights;
     std::vector<std::string> boosterSprites;
+    // Where a claimed gift's booster lands: the first of these shown then
+    // (the boosters beside the list, else the map's shop button).
+    std::vector<engine::Ref<engine::SceneObject>> boosterLandings;
     // The table's key chest, told the table's key total (one per level) when a table opens.
     engine::Ref<PrizeChestHost> prizeChest;
 
@@ -206,6 +223,9 @@ private:
     void ShowGiftBox(const GiftBoxView& gift);
     void Reveal(int32_t from);
     void FlyKey(int32_t fromButton);
+    engine::Routine KeyFlightRoutine(int32_t fromButton);
+    void BlockTaps(bool blocked);
+    void PlayKeyParticles();
     void KeyLanded();
     void ShowTab(int tab);
     void DisplayRecommendedItems();
@@ -220,4 +240,5 @@ private:
     LevelListView lastList_;
     int openedTable = 0;
     int newTableIndex = -1;
+    engine::RoutineHandle keyFlightRoutine_;
 };

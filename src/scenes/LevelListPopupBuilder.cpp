@@ -9,10 +9,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputBlocker.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "level/LevelLibrary.h"
-#include "motion/CurveMover.h"
 #include "motion/PanelAnimation.h"
 #include "motion/ResetScrolView.h"
 #include "progression/KitchenItemCard.h"
@@ -32,8 +32,6 @@ namespace {
 
 const engine::Color kDark = engine::Color::FromHex("#3A2A20");
 constexpr float kRowStep = 200.0f;
-// The won level's key from its button to the gift box.
-constexpr float kKeyFlightSeconds = 0.6f;
 constexpr float kColumnStep = 250.0f;
 constexpr float kCardColumnStep = 320.0f;
 constexpr float kCardRowStep = 200.0f;
@@ -214,14 +212,20 @@ void BuildLevelButtons(SceneObject* panel, C* c, size_t count) {
     SceneObject* marker = &Picture("Selection", content, Vec2{0.0f, 0.0f}, Vec2{150.0f, 22.0f}, "levellist/selection")->Object();
     marker->SetActive(false);
     c->selectionMarker = R(marker);
-    SceneObject* key = &Picture("KeyFlight", content, Vec2{0.0f, 0.0f}, Vec2{80.0f, 80.0f}, "levellist/key")->Object();
-    key->SetActive(false);
+    // The won level's key on its way into the box: the key with its glow,
+    // and the sparks the box gives off when it counts the key.
+    SceneObject* key = Node("KeyFlight", content, Vec2{0.0f, 0.0f}, Vec2{80.0f, 80.0f});
     c->keyFlight = R(key);
-    // The won level's key: on a curve into the box, a pop there, gone.
-    auto* mover = key->AddComponent<CurveMover>();
-    mover->endPos = R(box);
-    mover->moveTime = kKeyFlightSeconds;
-    c->keyMover = engine::Ref<CurveMover>(mover);
+    c->keyFlightImage = Obj(Picture("Image", key, Vec2{0.0f, 0.0f}, Vec2{80.0f, 80.0f}, "levellist/key"));
+    key->SetActive(false);
+    SceneObject* glow = &Picture("KeyEffect", content, Vec2{0.0f, 0.0f}, Vec2{170.0f, 170.0f}, "event/reward_glow")->Object();
+    glow->SetActive(false);
+    c->keyFlightEffect = R(glow);
+    SceneObject* sparks = Node("KeyParticles", box, Vec2{0.0f, 22.0f}, Vec2{10.0f, 10.0f});
+    for (int i = 0; i < 8; ++i)
+        Picture("Spark" + std::to_string(i + 1), sparks, Vec2{0.0f, 0.0f}, Vec2{36.0f, 36.0f}, "levellist/star");
+    sparks->SetActive(false);
+    c->KeyBoxGofitKeyParticls = R(sparks);
 }
 
 void BuildLevelDetails(SceneObject* root, C* c) {
@@ -505,6 +509,11 @@ engine::Ref<RestLevelsAndKitchenUtensilUpgradeController> BuildLevelListPopup(en
     BuildLevelDetails(root, c);
     BuildUpgradeDetails(root, c);
     BuildPopUps(*canvas, c);
+    // Holds every tap (and Back) while the won level's key goes into the box.
+    SceneObject* blocker = Node("TapBlocker", root, Vec2{0.0f, 0.0f}, Vec2{1920.0f, 1080.0f});
+    blocker->AddComponent<engine::InputBlocker>();
+    blocker->SetActive(false);
+    c->keyFlightBlocker = R(blocker);
 
     root->SetActive(false);
     return engine::Ref<C>(c);

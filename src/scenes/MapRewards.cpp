@@ -31,6 +31,10 @@ using namespace menuwidgets;
 namespace mapparts {
 namespace {
 
+// The reward popup's panel: wide enough for three slots at twice their size.
+const Vec2 kRewardPanelAt{0.0f, 0.0f};
+const Vec2 kRewardPanelSize{1120.0f, 720.0f};
+
 const char* const kSprites[] = {"hud/icon_coins", "hud/icon_gem", "popup/key", "lives/heart", "boosters/second_chance"};
 
 RewardFlights::Counter CounterOf(RewardKind kind, SceneObject* target, engine::Text* label, int (*total)()) {
@@ -49,13 +53,18 @@ SceneObject* IconOf(SceneObject* counter) {
     return icon ? icon : counter;
 }
 
-// The reward popup: a shade, the line "Your reward", three slots and the
-// collect button, drawn over the map and its dialogues.
+// The reward popup: a shade, its own panel with the line "Your reward" on
+// a ribbon, three slots and the collect button, drawn over the map and its
+// dialogues (the daily bonus panel it opens over stays hidden behind it).
 RewardeObjectAnimationHandler* BuildRewardPopUp(SceneObject& canvas, MapUserInterfaceHandler& map, RewardFlights* flights) {
     SceneObject* shade = PopupBackdrop("RewardPopUp", canvas);
     auto* handler = shade->AddComponent<RewardeObjectAnimationHandler>();
     handler->popUp = engine::Ref<SceneObject>(shade);
-    engine::Text* text = PhraseLabel("BonusText", shade, Vec2{0.0f, 300.0f}, Vec2{900.0f, 110.0f}, "Your reward", 72.0f, true);
+    // Drawn first, so the title, the slots (grown to twice their size) and
+    // the button lie on it.
+    Picture("Panel", shade, kRewardPanelAt, kRewardPanelSize, "popup/panel");
+    Picture("Ribbon", shade, Vec2{0.0f, 300.0f}, Vec2{820.0f, 170.0f}, "popup/ribbon");
+    engine::Text* text = PhraseLabel("BonusText", shade, Vec2{0.0f, 312.0f}, Vec2{620.0f, 90.0f}, "Your reward", 60.0f, true);
     text->color = Color::White();
     text->outline = true;
     handler->bonusText = engine::Ref<SceneObject>(&text->Object());
@@ -122,12 +131,17 @@ void BuildMapRewards(SceneObject& canvas, MapUserInterfaceHandler& map) {
     // Keys and lives have labels of their own ("12/65", the lives counter).
     counters.push_back(CounterOf(RewardKind::Keys, IconOf(canvas.Find("KeysButton")), nullptr, nullptr));
     counters.push_back(CounterOf(RewardKind::Lives, IconOf(canvas.Find("Lives")), nullptr, nullptr));
-    // Boosters land on the boosters beside the level list, else on the shop.
-    SceneObject* boosters = canvas.Find("LevelList/BoosterPanel");
-    counters.push_back(CounterOf(RewardKind::Boosters, boosters ? boosters : canvas.Find("ShopButton"), nullptr, nullptr));
+    // Boosters land on the map's shop button, shown whatever popup is up
+    // (the boosters beside the level list hide with the list).
+    SceneObject* shop = canvas.Find("ShopButton");
+    counters.push_back(CounterOf(RewardKind::Boosters, shop, nullptr, nullptr));
     RewardFlights* flights = BuildRewardFlights(canvas, std::move(counters));
     map.rewardFlights = engine::Ref<RewardFlights>(flights);
-    if (auto* list = map.levelList.Get()) list->rewardFlights = map.rewardFlights;
+    if (auto* list = map.levelList.Get()) {
+        list->rewardFlights = map.rewardFlights;
+        // A gift claimed in the open list: its booster lands beside the list.
+        list->boosterLandings = {engine::Ref<SceneObject>(canvas.Find("LevelList/BoosterPanel")), engine::Ref<SceneObject>(shop)};
+    }
     BuildRewardPopUp(canvas, map, flights);
 }
 

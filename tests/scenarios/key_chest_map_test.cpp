@@ -22,6 +22,7 @@ using GCC = GameConstentController;
 using GBM = GameBusinessModel;
 
 const std::string kChest = "Canvas/LevelList/PrizeChest/";
+const std::string kNewTable = "Canvas/TablePopUp/Panel/OpenButton";
 
 class KeyChestMap : public StartupTest {
 protected:
@@ -40,19 +41,26 @@ protected:
         GameMapTutorialController::UpgradektchenItemTutComplete(true);
         ASSERT_TRUE(world->LoadSceneNow(GCC::mapOneName));
         Frames(2);
-        // The day's popups first, as the player meets them; then the
-        // breakfast house's list, opened from its building.
-        CloseStartUpPopUps();
-        for (int frame = 0; frame < 180 && Shown("Canvas/StopClicker"); ++frame) Frames(1);
-        // With every key of the house the next restaurant's opening is shown
-        // first: the player opens it and leaves its list.
-        if (Shown("Canvas/TablePopUp/OpenButton")) {
-            Tap("Canvas/TablePopUp/OpenButton");
+        // The day's popups first, as the player meets them, up to the
+        // queue's level list, which the player leaves; then the breakfast
+        // house's list, opened from its building.
+        CloseStartUpPopUps(/*closeLevelList=*/false);
+        // With every key of the house the queue's list is the house's: it
+        // pays the house's last gift at once, and then the next
+        // restaurant's opening shows; the player opens it and leaves its list.
+        for (int frame = 0; frame < 300 && !Shown(kNewTable) && Shown("Canvas/GiftReward"); ++frame) Frames(1);
+        if (Shown(kNewTable)) {
+            Seconds(0.6f);  // it has grown
+            Tap(kNewTable);
             for (int frame = 0; frame < 180 && !ListShown(); ++frame) Frames(1);
+            ASSERT_TRUE(ListShown()) << "the new restaurant's list did not open";
+            EXPECT_EQ(GCC::liveRestaurantName, 2);
             Seconds(0.5f);
-            Tap("Canvas/LevelList/Panel/CloseButton");
-            Seconds(0.7f);
         }
+        ASSERT_TRUE(ListShown()) << "the queue's level list is not open";
+        Tap("Canvas/LevelList/Panel/CloseButton");
+        Seconds(0.7f);
+        ASSERT_FALSE(ListShown());
         Tap("Canvas/Town/Streets/Table1");
         for (int frame = 0; frame < 180 && !ListShown(); ++frame) Frames(1);
         Seconds(0.5f);

@@ -6,19 +6,25 @@
 #include "StartupWorld.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "boosters/GameBoosterController.h"
 #include "economy/GameBusinessModel.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/DevicePreferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Image.h"
+#include "feedback/PoolManager.h"
 #include "events/GameEventController.h"
 #include "level/LevelLibrary.h"
 #include "progression/LevelScript.h"
 #include "progression/MapUserInterfaceHandler.h"
+#include "progression/PopUpShowingManager.h"
 #include "progression/RestLevelsAndKitchenUtensilUpgradeController.h"
-#include "support/OnTheWay.h"
 #include "tutorials/MapTutorialController.h"
 
 namespace startuptest {
@@ -144,40 +150,151 @@ TEST_F(LevelListMap, ClaimingAtFiveKeysPaysCoinsGemsAndABoosterAndRevealsFiveMor
     EXPECT_EQ(GBM::SoftCurrencyCoins(), 100);
 }
 
+TEST_F(LevelListMap, AClaimedGiftsBoosterLandsOnTheBoostersBesideTheOpenList) {
+    WinLevels(5);
+    OpenBreakfast();
+    Seconds(2.5f);  // the icon pool is filled 2 s after the map starts
+    ASSERT_NE(PoolManager::instance, nullptr);
+    ASSERT_TRUE(PoolManager::instance->IsFilled());
+    const engine::SceneObject* boosters = At("Canvas/LevelList/BoosterPanel");
+    ASSERT_NE(boosters, nullptr);
+    ASSERT_TRUE(boosters->ActiveInHierarchy());
+    Tap(kList + "GiftBox/ClaimButton");
+    Frames(1);
+    // Every booster icon on its way, and where it was last seen before it landed.
+    std::vector<std::pair<engine::Ref<engine::SceneObject>, engine::Vec2>> flying;
+    for (const auto& ref : PoolManager::instance->claimObjectList) {
+        engine::SceneObject* icon = ref.Get();
+        const engine::Image* image = icon ? icon->GetComponent<engine::Image>() : nullptr;
+        if (icon && icon->ActiveInHierarchy() && image && image->sprite.rfind("boosters/", 0) == 0)
+            flying.emplace_back(ref, icon->WorldPosition());
+    }
+    ASSERT_FALSE(flying.empty()) << "no booster icon flies";
+    for (int frame = 0; frame < 120; ++frame) {
+        Frames(1);
+        for (auto& [ref, last] : flying)
+            if (engine::SceneObject* icon = ref.Get(); icon && icon->ActiveInHierarchy()) last = icon->WorldPosition();
+    }
+    for (const auto& [ref, last] : flying) {
+        EXPECT_FALSE(ref.Get()->ActiveInHierarchy()) << "an icon is still flying";
+        EXPECT_LT((last - boosters->WorldPosition()).Length(), 40.0f) << "a booster icon went elsewhere";
+    }
+    EXPECT_TRUE(boosters->ActiveInHierarchy()) << "it landed on something shown";
+}
+
 // Back from winning level 5 with its key: the key flies on a curve from
 // the level's button into the gift box, which counts it only when it lands;
 // the fifth key's gift can be claimed from then on, and the key pops and is
 // gone.
-TEST_F(LevelListMap, AWonLevelsKeyFliesOnACurveIntoTheBoxWhichCountsItWhenItLands) {
+TEST_F(LevelListMap, BackFromAWonLevelTheQueuesListTakesTheKeyIntoTheBoxBeatByBeat) {
+    using T = C::KeyFlightTimes;
+    // Level 5 (its key the fifth of the house) was just won and paid; the
+    // player is back through the loading screen, the day's popups were had
+    // on an earlier visit, so the queue opens the level list alone.
     WinLevels(5);
     GCC::isAnimateKeyInLevelPanel = true;
     GCC::animateKeyLevelNo = 5;
-    OpenMap();
-    Tap("Canvas/Town/Streets/Table1");
+    GCC::isLvlEnd = true;
+    GCC::isLoadingSceneOpenFromGamePlay = true;
+    engine::DevicePreferences::SetString(PopUpShowingManager::CountDownStartForDialogueFlowKey,
+                                         engine::Clock::Now().ToRoundTrip());
+    GameMapTutorialController::UpgradektchenItemTutComplete(true);
+    ASSERT_TRUE(world->LoadSceneNow(GCC::mapOneName));
+    const int keySounds = Played("keycollect");
+    for (int frame = 0; frame < 600 && !List()->IsOpen(); ++frame) Frames(1);
+    ASSERT_TRUE(List()->IsOpen()) << "the queue opened no level list";
+    EXPECT_EQ(List()->OpenedTable(), 1);
+
     engine::SceneObject* key = At(kList + "KeyFlight");
+    engine::SceneObject* box = At(kList + "GiftBox");
+    engine::SceneObject* effect = At(kList + "KeyEffect");
+    engine::SceneObject* image = At(kList + "KeyFlight/Image");
     ASSERT_NE(key, nullptr);
-    for (int frame = 0; frame < 120 && !key->ActiveSelf(); ++frame) Frames(1);
-    ASSERT_TRUE(key->ActiveSelf()) << "no key flies";
-    const engine::Vec2 from = At(kList + "Level5")->WorldPosition();
-    const engine::Vec2 to = At(kList + "GiftBox")->WorldPosition();
-    EXPECT_LT((key->WorldPosition() - from).Length(), 20.0f) << "it starts at the won level";
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(effect, nullptr);
+    ASSERT_NE(image, nullptr);
+    // The list shows the won key at once: its sound, a count of one less, taps held.
+    EXPECT_EQ(Played("keycollect"), keySounds + 1);
     EXPECT_EQ(TextOf(kList + "GiftBox/Keys"), "4");
-    EXPECT_FALSE(Shown(kList + "GiftBox/ClaimButton"));
-
-    Seconds(0.3f);
-    const engine::Vec2 mid = key->WorldPosition();
-    EXPECT_TRUE(testsupport::OnACurveBetween(from, to, mid, 20.0f, 10.0f));
-    EXPECT_EQ(TextOf(kList + "GiftBox/Keys"), "4") << "counted before it landed";
-
-    Seconds(0.55f);
-    EXPECT_LT((key->WorldPosition() - to).Length(), 1.0f);
-    EXPECT_EQ(TextOf(kList + "GiftBox/Keys"), "5");
-    EXPECT_TRUE(Shown(kList + "GiftBox/ClaimButton"));
-    Seconds(0.3f);
-    EXPECT_GT(key->localScale.x, 1.2f) << "the key pops in the box";
-    Seconds(1.0f);
+    EXPECT_TRUE(Shown("Canvas/LevelList/TapBlocker"));
     EXPECT_FALSE(key->ActiveSelf());
-    EXPECT_FALSE(GCC::isAnimateKeyInLevelPanel);
+    EXPECT_FALSE(Shown(kList + "GiftBox/ClaimButton"));
+    EXPECT_FALSE(GCC::isAnimateKeyInLevelPanel) << "the flight is no longer pending";
+
+    // Each beat: when it was first seen, seconds after the list showed.
+    float keyShown = -1, underBox = -1, grown = -1, inBox = -1, tapsBack = -1, imageGone = -1, counted = -1,
+          sparks = -1, effectGone = -1, claimShown = -1;
+    // The list has grown by the time the key shows: it shows where level 5's key sat.
+    const engine::SceneObject* levelKey = At(kList + "Level5/Key");
+    ASSERT_NE(levelKey, nullptr);
+    bool heldTap = false;
+    float mostScale = 0.0f;
+    auto seen = [](float& when, bool now, float t) {
+        if (when < 0.0f && now) when = t;
+    };
+    for (int frame = 1; frame <= 5 * 60; ++frame) {
+        Frames(1);
+        const float t = static_cast<float>(frame) * kFrame;
+        if (keyShown < 0.0f && key->ActiveInHierarchy()) {
+            keyShown = t;
+            EXPECT_LT((key->WorldPosition() - levelKey->WorldPosition()).Length(), 1.0f) << "the key shows where the level's key was";
+            EXPECT_EQ(effect->Parent(), key) << "its glow goes with it";
+            EXPECT_TRUE(effect->ActiveInHierarchy());
+            EXPECT_TRUE(image->ActiveInHierarchy());
+        }
+        seen(underBox, key->Parent() == box, t);
+        // OutBack: past 1.1 on the way, then resting at 1.1 before the drop.
+        const float scale = key->localScale.x;
+        if (underBox >= 0.0f) mostScale = std::max(mostScale, scale);
+        seen(grown, underBox >= 0.0f && std::abs(scale - T::kRiseScale) < 1e-4f && key->localPosition.Length() > 50.0f, t);
+        seen(inBox, underBox >= 0.0f && key->localPosition.Length() < 0.5f, t);
+        seen(tapsBack, !Shown("Canvas/LevelList/TapBlocker"), t);
+        seen(imageGone, keyShown >= 0.0f && !image->ActiveInHierarchy(), t);
+        seen(counted, TextOf(kList + "GiftBox/Keys") == "5", t);
+        seen(sparks, Shown(kList + "GiftBox/KeyParticles"), t);
+        seen(effectGone, keyShown >= 0.0f && !effect->ActiveInHierarchy(), t);
+        seen(claimShown, Shown(kList + "GiftBox/ClaimButton"), t);
+        if (!heldTap && t >= 1.5f) {
+            // Mid-flight, the close button hears nothing.
+            heldTap = true;
+            world->TapObject(At("Canvas/LevelList/Panel/CloseButton"));
+            EXPECT_TRUE(List()->IsOpen()) << "a tap got through while the key flew";
+        }
+    }
+    constexpr float kTolerance = 2.5f * kFrame;
+    const float shownAt = T::kWait;
+    const float riseAt = shownAt + T::kEffectWait;
+    const float arriveAt = riseAt + T::kRise + T::kIntoBox;
+    const float countAt = arriveAt + T::kSettle;
+    const float doneAt = countAt + T::kSparks;
+    struct Beat {
+        const char* name;
+        float seenAt, expected;
+    };
+    const Beat beats[] = {
+        {"the key shows", keyShown, shownAt},
+        {"it goes under the box", underBox, riseAt},
+        {"it has grown to 1.1", grown, riseAt + T::kRise},
+        {"it is in the box", inBox, arriveAt},
+        {"taps come back", tapsBack, arriveAt},
+        {"the key's picture goes", imageGone, countAt},
+        {"the box counts it", counted, countAt},
+        {"the sparks play", sparks, countAt},
+        {"the glow goes", effectGone, doneAt},
+        {"the claim button shows", claimShown, doneAt},
+    };
+    for (const Beat& beat : beats) {
+        SCOPED_TRACE(beat.name);
+        EXPECT_NEAR(beat.seenAt, beat.expected, kTolerance);
+    }
+    EXPECT_GT(mostScale, T::kRiseScale + 0.005f) << "it grows with a spring (OutBack)";
+    EXPECT_EQ(TextOf(kList + "GiftBox/Keys") + TextOf(kList + "GiftBox/Step"), "5/5");
+    EXPECT_FALSE(key->ActiveSelf());
+    EXPECT_FALSE(GBM::IsGiftRewardClaimed(5));
+
+    // The claim button pays the gift.
+    ASSERT_TRUE(world->TapObject(At(kList + "GiftBox/ClaimButton")));
+    EXPECT_TRUE(GBM::IsGiftRewardClaimed(5));
 }
 
 TEST_F(LevelListMap, EveryLevelAfterTheFirstNeverStartedOneIsLockedUnlessAllItsSubLevelsAreWon) {

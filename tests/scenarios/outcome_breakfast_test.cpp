@@ -165,6 +165,35 @@ TEST_F(OutcomeScenario, AWinWithComboCoinsPaysOnContinueRaisesTheLevelAndItsKeyA
     EXPECT_EQ(GBM::SoftCurrencyCoins(), 1135);
 }
 
+// The breakfast house's first level holds its key in its third sub-level:
+// the list marks the level with a key until then, but only the win of that
+// sub-level shows and pays the key.
+TEST_F(OutcomeScenario, OnlyTheSubLevelThatHoldsTheKeyShowsAndPaysItOnItsWin) {
+    struct Case {
+        const char* name;
+        int sub;
+        bool key;
+    };
+    const Case cases[] = {{"1-1, no key of its own", 1, false}, {"1-3, the level's key", 3, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        OpenTheApp();
+        Play(1, c.sub);
+        ASSERT_EQ(GCC::CurrentLevel->haveKey, c.key);
+        UserLevelReport::Current().AddCustomerCoins(50, false);
+        UserLevelReport::Current().RefreshTargetValue(std::max(controller->overAllDistinationValue, 50), 0, 0);
+        RunOutTheClock();
+        Seconds(1.6f);
+        ASSERT_TRUE(Shown("Canvas/WinPopUp"));
+        EXPECT_EQ(Shown("Canvas/WinPopUp/Key"), c.key);
+        Tap("Canvas/WinPopUp/Button");
+        EXPECT_EQ(GBM::TableKey(), c.key ? 1 : 0);
+        EXPECT_EQ(GCC::isAnimateKeyInLevelPanel, c.key);
+    }
+}
+
 TEST_F(OutcomeScenario, ALossShowsTheLosePopupTakesALifeAndTheMapShowsIt) {
     OpenTheApp();
     ASSERT_EQ(GBM::Lives(), 5);
