@@ -76,7 +76,18 @@ bool PopUpShowingManager::CheckDialogueFlowState() {
     return true;
 }
 
+bool PopUpShowingManager::NotOffered(const PopUpData& entry) {
+    switch (entry.popUpName) {
+        case DialogueNames::PannySavor:
+            return GameBusinessModel::Get_Int_PreferenceValue(GCC::GemsInPiggyBankCons, 0) <= kPiggyOfferAbove;
+        // A player whose ads are gone is not offered their removal.
+        case DialogueNames::NoAdsPopUp: return GameBusinessModel::RemoveAds();
+        default: return false;
+    }
+}
+
 bool PopUpShowingManager::Opens(const PopUpData& entry) const {
+    if (NotOffered(entry)) return false;
     switch (entry.popUpName) {
         case DialogueNames::LevelPopUp: {
             const RestLevelsAndKitchenUtensilUpgradeController* list = levelList.Get();
@@ -86,9 +97,6 @@ bool PopUpShowingManager::Opens(const PopUpData& entry) const {
             if (entry.popUp && openDailyBonus) return true;
             return entry.popUp && mapHost;
         case DialogueNames::PannySavor:
-            if (GameBusinessModel::Get_Int_PreferenceValue(GCC::GemsInPiggyBankCons, 0) <= kPiggyOfferAbove)
-                return false;
-            [[fallthrough]];
         case DialogueNames::ChefOffer:
         case DialogueNames::NoAdsPopUp: return entry.popUp && mapHost;
     }
@@ -152,9 +160,7 @@ void PopUpShowingManager::OpenNextPopUp() {
     while (dialogueIndexNoToOpen >= 0 && dialogueIndexNoToOpen < count) {
         const PopUpData& entry = aListOfPopUpToShow[static_cast<size_t>(dialogueIndexNoToOpen)];
         ++dialogueIndexNoToOpen;
-        if (entry.popUpName == DialogueNames::PannySavor &&
-            GameBusinessModel::Get_Int_PreferenceValue(GCC::GemsInPiggyBankCons, 0) <= kPiggyOfferAbove)
-            continue;
+        if (NotOffered(entry)) continue;
         switch (entry.popUpName) {
             case DialogueNames::LevelPopUp:
                 DisPlayAllRestUnlockLevels();

@@ -24,7 +24,8 @@ class RestLevelsAndKitchenUtensilUpgradeController;
 // Each popup, when it closes, calls PopUpClosed (its builder binds it),
 // which asks for the next one when the queue opened it. The daily bonus
 // opens through openDailyBonus (the daily bonus manager's panel); an entry
-// left empty (an offer with no panel yet) is skipped with one log line.
+// left empty (an offer with no panel yet) is skipped with one log line; the
+// no-ads offer is skipped without a word once ads are removed.
 //
 // Hooks:
 //  OnCreated   claims Instance (cleared in OnDestroyed).
@@ -90,6 +91,9 @@ private:
     engine::Routine UnblockAfter(float delay);
     engine::Routine OpenLevelListAfter(float delay);
     void OpenNextPopUp();
+    // An entry skipped whatever its popup: a piggy bank of 60 gems or fewer,
+    // the no-ads offer once ads are removed.
+    static bool NotOffered(const PopUpData& entry);
     // Whether `entry` would open now, and whether any entry still to come does.
     bool Opens(const PopUpData& entry) const;
     bool PopUpRemains() const;

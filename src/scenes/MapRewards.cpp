@@ -1,6 +1,6 @@
 // The map's reward feedback and its start-up popups: the counters' flights,
 // the reward popup with its collect button, and the popup queue with the
-// daily bonus, the piggy bank offer and the level list.
+// daily bonus, the two offers, the piggy bank offer and the level list.
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +19,7 @@
 #include "progression/MapUserInterfaceHandler.h"
 #include "progression/PopUpShowingManager.h"
 #include "progression/RestLevelsAndKitchenUtensilUpgradeController.h"
+#include "scenes/MapOffers.h"
 #include "scenes/MapPopUpQueue.h"
 #include "scenes/MapSceneParts.h"
 #include "scenes/MenuWidgets.h"
@@ -148,6 +149,8 @@ void BuildMapRewards(SceneObject& canvas, MapUserInterfaceHandler& map) {
 void AttachMapStartUpPopUps(SceneObject& canvas, MapUserInterfaceHandler& map, engine::Ref<DailyBonusManager> dailyBonus) {
     MapPopUps popUps;
     if (DailyBonusManager* db = dailyBonus.Get()) popUps.dailyBonus = db->rewardPenel;
+    popUps.chefOffer = engine::Ref<SceneObject>(canvas.Find(kChefOfferPath));
+    popUps.noAdsOffer = engine::Ref<SceneObject>(canvas.Find(kNoAdsOfferPath));
     popUps.piggyBank = map.piggyBankPopUp;
     PopUpShowingManager* queue = AttachMapPopUpQueue(canvas, engine::Ref<MapPopUpHost>(&map), map.levelList, popUps);
     queue->restUnlockReqKey = map.restUnlockReqKey;

@@ -54,7 +54,7 @@ engine::SceneObject* MapDialogue(const std::string& name, engine::SceneObject* b
 // ("MapBackdrop/PurchaseFailed").
 void BuildPiggyPurchase(engine::SceneObject& canvas, MapUserInterfaceHandler& map);
 // The start-up popup queue: the daily bonus, the chef and no-ads offers
-// (no panels yet: skipped), the piggy bank offer and the level list.
+// (MapOffers.h), the piggy bank offer and the level list.
 void AttachMapStartUpPopUps(engine::SceneObject& canvas, MapUserInterfaceHandler& map,
                             engine::Ref<DailyBonusManager> dailyBonus);
 

@@ -19,6 +19,7 @@
 #include "scenes/DailyTasksPanel.h"
 #include "scenes/LevelListPopupBuilder.h"
 #include "scenes/LivesDisplay.h"
+#include "scenes/MapOffers.h"
 #include "scenes/MapSceneParts.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/PersistentManagers.h"
@@ -155,6 +156,7 @@ void Finish(SceneObject& canvas, MapUserInterfaceHandler& map, engine::Ref<Daily
     mapparts::BuildMapRewards(canvas, map);
     mapparts::BuildCelebration(canvas, map);
     mapparts::BuildPiggyPurchase(canvas, map);
+    mapparts::BuildMapOffers(canvas, map);
     map.toastHost = engine::Ref<SceneObject>(&canvas);
     map.UpdateTables();
     // The day's popups: the daily bonus, the offers, the piggy bank and the

@@ -116,14 +116,18 @@ TEST_F(BakeryTest, WhileBakingTheOvenFlickersThroughItsFramesAndStopsWhenReady) 
     ASSERT_TRUE(glow->ActiveInHierarchy());
     auto* image = glow->GetComponent<engine::Image>();
     ASSERT_NE(image, nullptr);
+    // Counted from a change of frame, so the count does not hang on the
+    // moment the day's popups were done.
+    const std::string before = image->sprite;
+    for (int frame = 0; frame < 30 && image->sprite == before; ++frame) Frames(1);
+    ASSERT_NE(image->sprite, before) << "the glow did not change within half a second";
     std::vector<std::string> seen{image->sprite};
     for (int frame = 0; frame < 57; ++frame) {
         Frames(1);
         if (image->sprite != seen.back()) seen.push_back(image->sprite);
     }
-    // Nearly a second: four changes, each to the next of the three frames,
-    // round and round (the day's popups were played first, so the flicker
-    // may be at any frame when the look starts).
+    // Nearly a second after a change: four more, each to the next of the
+    // three frames, round and round.
     const std::vector<std::string> frames{"map/bakery_glow_0", "map/bakery_glow_1", "map/bakery_glow_2"};
     ASSERT_EQ(seen.size(), 5u);
     for (size_t i = 1; i < seen.size(); ++i) {

@@ -208,6 +208,33 @@ INSTANTIATE_TEST_SUITE_P(Gems, PiggyOfferTest,
                              return "Gems" + std::to_string(info.param.gems);
                          });
 
+// The no-ads offer is for a player who still sees ads: once they are gone
+// (bought alone or with a pack) the queue passes it by, leaving the map
+// free, and the chef's pack is still offered (it can be bought again).
+struct AdsCase {
+    const char* name;
+    bool adsRemoved;
+    Names opened;
+};
+
+class NoAdsOfferTest : public PopUpShowingManagerTest, public ::testing::WithParamInterface<AdsCase> {};
+
+TEST_P(NoAdsOfferTest, TheNoAdsOfferOpensOnlyWhileAdsAreShown) {
+    GameBusinessModel::RemoveAds(GetParam().adsRemoved);
+    engine::Log::Capture log;
+    OpenMap();
+    EXPECT_EQ(Visit(), GetParam().opened);
+    EXPECT_FALSE(log.Contains("no NoAdsPopUp popup")) << "a skipped offer is not a missing panel";
+    for (int frame = 0; frame < 90; ++frame) Step();
+    EXPECT_FALSE(Blocked()) << "nothing holds the map after the last popup";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ads, NoAdsOfferTest,
+    ::testing::Values(AdsCase{"AdsShown", false, kWholeList},
+                      AdsCase{"AdsRemoved", true, {"DailyBonus", "ChefOffer", "Piggy", "LevelList"}}),
+    [](const ::testing::TestParamInfo<AdsCase>& info) { return testsupport::CaseName(info.param.name); });
+
 TEST_F(PopUpShowingManagerTest, PanelsNotBuiltYetAreSkippedWithOneLogLineEach) {
     engine::Log::Capture log;
     OpenMap(false);

@@ -1,6 +1,6 @@
 // The town map's start-up popups as a player meets them: the real map scene
 // from the loading screen, its daily bonus panel claimed and its reward
-// collected, its piggy bank offer closed, and the level list last; the
+// collected, its offers and piggy bank offer closed, and the level list last; the
 // clock moved between visits; the won-level savings; the reward popup's
 // hand-over events; a gift claim's icons flying to the counters.
 #include <gtest/gtest.h>
@@ -31,8 +31,10 @@ namespace {
 using GBM = GameBusinessModel;
 using GCC = GameConstentController;
 using Names = std::vector<std::string>;
-const Names kWholeList = {"DailyBonus", "Piggy", "LevelList"};
+const Names kWholeList = {"DailyBonus", "ChefOffer", "NoAds", "Piggy", "LevelList"};
 const char* const kDaily = "Canvas/DailyBonusPopUp";
+const char* const kChef = "Canvas/MapBackdrop/ChefOffer";
+const char* const kNoAds = "Canvas/MapBackdrop/NoAdsOffer";
 const char* const kPiggy = "Canvas/MapBackdrop/PiggyBankOffer";
 const char* const kReward = "Canvas/RewardPopUp";
 
@@ -62,11 +64,16 @@ protected:
         return list && list->IsOpen();
     }
     // Plays the visit as a player: the daily bonus is claimed and its
-    // reward collected, the piggy bank offer closed; the level list ends it.
+    // reward collected, the offers and the piggy bank offer closed; the
+    // level list ends it.
     Names Visit(std::vector<float>* opened = nullptr) {
         Names seen;
         bool dailySeen = false;
-        bool piggySeen = false;
+        struct Offer {
+            const char* path;
+            const char* name;
+            bool seen;
+        } offers[] = {{kChef, "ChefOffer", false}, {kNoAds, "NoAds", false}, {kPiggy, "Piggy", false}};
         while (elapsed < 20.0f) {
             Step();
             if (!dailySeen && Shown(std::string(kDaily) + "/Panel/Claim")) {
@@ -83,13 +90,14 @@ protected:
                 WaitForInput();
                 if (Shown(std::string(kDaily) + "/Panel/Close")) Tap(std::string(kDaily) + "/Panel/Close");
             }
-            if (!piggySeen && Shown(kPiggy)) {
-                piggySeen = true;
-                seen.push_back("Piggy");
+            for (Offer& offer : offers) {
+                if (offer.seen || !Shown(offer.path)) continue;
+                offer.seen = true;
+                seen.push_back(offer.name);
                 if (opened) opened->push_back(elapsed);
                 Seconds(0.6f);
                 WaitForInput();
-                Tap(std::string(kPiggy) + "/CloseButton");
+                Tap(std::string(offer.path) + "/CloseButton");
             }
             if (LevelListOpen()) {
                 seen.push_back("LevelList");
@@ -136,8 +144,9 @@ TEST_F(MapStartUpPopUpsTest, TheDailyBonusOpensFirstOnTheFirstDayAndNotAgainThre
     const std::string claimed = DailyBonusManager::IsRewardClaimedConst + "0";
     OpenMap();
     // The first popup of the day, before anything else of the list.
-    while (elapsed < 5.0f && !Shown(kDaily) && !Shown(kPiggy) && !LevelListOpen()) Step();
+    while (elapsed < 5.0f && !Shown(kDaily) && !Shown(kChef) && !Shown(kPiggy) && !LevelListOpen()) Step();
     ASSERT_TRUE(Shown(kDaily)) << "the first popup of a first visit";
+    EXPECT_FALSE(Shown(kChef));
     EXPECT_FALSE(Shown(kPiggy));
     EXPECT_FALSE(LevelListOpen());
     EXPECT_EQ(GBM::Get_Int_PreferenceValue(claimed, 0), 0) << "nothing claimed before the player taps";
@@ -159,15 +168,23 @@ TEST_F(MapStartUpPopUpsTest, TheDailyBonusOpensFirstOnTheFirstDayAndNotAgainThre
 TEST_F(MapStartUpPopUpsTest, ThePiggyBankOfferIsSkippedAtSixtyGems) {
     GBM::Set_Int_PreferenceValue(GCC::GemsInPiggyBankCons, 60);
     OpenMap();
-    EXPECT_EQ(Visit(), (Names{"DailyBonus", "LevelList"}));
+    EXPECT_EQ(Visit(), (Names{"DailyBonus", "ChefOffer", "NoAds", "LevelList"}));
 }
 
-TEST_F(MapStartUpPopUpsTest, TheOffersWithoutPanelsAreSkippedWithALineEach) {
+// A player without ads is not offered their removal; the chef's pack is
+// still offered (it can be bought again).
+TEST_F(MapStartUpPopUpsTest, TheNoAdsOfferIsSkippedOnceAdsAreRemoved) {
+    GBM::RemoveAds(true);
+    OpenMap();
+    EXPECT_EQ(Visit(), (Names{"DailyBonus", "ChefOffer", "Piggy", "LevelList"}));
+}
+
+// Both maps build every popup of their list: none is skipped for want of a panel.
+TEST_F(MapStartUpPopUpsTest, EveryPopUpOfTheListHasItsPanelOnTheMap) {
     engine::Log::Capture log;
     OpenMap();
-    Visit();
-    for (const char* name : {"ChefOffer", "NoAdsPopUp"})
-        EXPECT_TRUE(log.Contains(std::string("no ") + name + " popup on this map yet")) << name;
+    EXPECT_EQ(Visit(), kWholeList);
+    EXPECT_FALSE(log.Contains("popup on this map yet")) << "an entry of the list has no panel";
 }
 
 TEST_F(MapStartUpPopUpsTest, ClosingTheDailyBonusAfterItsRewardFlewMovesTheQueueOnOnce) {
@@ -186,10 +203,10 @@ TEST_F(MapStartUpPopUpsTest, ClosingTheDailyBonusAfterItsRewardFlewMovesTheQueue
     Tap(std::string(kDaily) + "/Panel/Close");
     Seconds(1.5f);
     EXPECT_FALSE(Shown(kDaily));
-    EXPECT_TRUE(Shown(kPiggy)) << "the piggy bank follows the daily bonus";
-    EXPECT_FALSE(LevelListOpen()) << "the close moved the queue a second time";
+    EXPECT_TRUE(Shown(kChef)) << "the chef's offer follows the daily bonus";
+    EXPECT_FALSE(Shown(kNoAds)) << "the close moved the queue a second time";
     elapsed = 0.0f;
-    EXPECT_EQ(Visit(), (Names{"Piggy", "LevelList"}));
+    EXPECT_EQ(Visit(), (Names{"ChefOffer", "NoAds", "Piggy", "LevelList"}));
 }
 
 TEST_F(MapStartUpPopUpsTest, AfterAWonLevelTheSavingsPlayAtOnePointThreeSecondsAndTheQueueAfterThat) {

@@ -30,7 +30,8 @@ namespace startuptest {
 
 // The town map's start-up popups played as a player meets them: the daily
 // bonus claimed and its reward collected (or closed when the day was
-// claimed already), the piggy bank offer closed, and
+// claimed already), the chef's and the no-ads offers and the piggy bank
+// offer closed, and
 // the level list (always the last popup) closed by its close button once
 // its input blocker is off. Steps `world` one frame at a time and returns
 // false when the popups were not done within `limit` seconds; without a map
@@ -62,7 +63,10 @@ struct StartUpPopUps {
         const std::string daily = "Canvas/DailyBonusPopUp/Panel/Claim";
         const std::string dailyClose = "Canvas/DailyBonusPopUp/Panel/Close";
         const std::string collect = "Canvas/RewardPopUp/CollectButton";
-        const std::string piggy = "Canvas/MapBackdrop/PiggyBankOffer/CloseButton";
+        // The offers of the map, closed without buying.
+        const std::string offers[] = {"Canvas/MapBackdrop/ChefOffer/CloseButton",
+                                      "Canvas/MapBackdrop/NoAdsOffer/CloseButton",
+                                      "Canvas/MapBackdrop/PiggyBankOffer/CloseButton"};
         bool settled = false;
         for (float waited = 0.0f; waited < limit; waited += kFrame) {
             Step(world, kFrame);
@@ -82,12 +86,15 @@ struct StartUpPopUps {
                 Tap(world, dailyClose);
                 continue;
             }
-            if (Shown(world, piggy)) {
+            bool offered = false;
+            for (const std::string& close : offers) {
+                if (!Shown(world, close)) continue;
+                offered = true;
                 Step(world, 0.6f);
                 WaitForInput(world);
-                Tap(world, piggy);
-                continue;
+                Tap(world, close);
             }
+            if (offered) continue;
             // Every entry of the list has been handed out: the level list opens
             // 0.6 s after the last one, and the blocker lifts 1 s after that.
             const auto count = static_cast<int>(queueRef->aListOfPopUpToShow.size());
