@@ -10,22 +10,23 @@ namespace CupCakeRules {
 BatchState ReadBatch(const DateTime& start, const DateTime& now) {
     BatchState state;
     const int64_t elapsed = now.Ticks() - start.Ticks();
+    const int64_t wholeWait = kBakeHours * DateTime::kTicksPerHour;
     if (elapsed < 0) {
         state.startInFuture = true;
-        state.remainHours = kBakeHours - 1;
-        state.remainMinutes = 60;
+        state.remainHours = kBakeHours;
+        state.remainMinutes = 0;
         return state;
     }
-    const int64_t days = elapsed / DateTime::kTicksPerDay;
-    const int hours = static_cast<int>((elapsed % DateTime::kTicksPerDay) / DateTime::kTicksPerHour);
-    const int minutes = static_cast<int>((elapsed % DateTime::kTicksPerHour) / DateTime::kTicksPerMinute);
-    const int remainHours = kBakeHours - 1 - hours;
-    if (days >= 1 || remainHours < 0) {
+    if (elapsed >= wholeWait) {
         state.ready = true;
         return state;
     }
-    state.remainHours = remainHours;
-    state.remainMinutes = 60 - minutes;
+    // The time left counts up to the next whole minute, so the last seconds
+    // read "0h:1m" and the first read "4h:0m"; the minutes never reach 60.
+    const int64_t left = wholeWait - elapsed;
+    const int64_t leftMinutes = (left + DateTime::kTicksPerMinute - 1) / DateTime::kTicksPerMinute;
+    state.remainHours = static_cast<int>(leftMinutes / 60);
+    state.remainMinutes = static_cast<int>(leftMinutes % 60);
     return state;
 }
 

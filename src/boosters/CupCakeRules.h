@@ -42,7 +42,7 @@ inline constexpr int kFlightPicturesMax = 7;
 struct BatchState {
     bool ready = false;
     int remainHours = 0;    // shown as "<hours>h:<minutes>m"
-    int remainMinutes = 0;  // 60 right after the start, 1 in the last minute
+    int remainMinutes = 0;  // 0 to 59: "4h:0m" right after the start, "0h:1m" in the last minute
     bool startInFuture = false;  // `start` is later than `now`: nothing is ready
 };
 // A batch is ready once kBakeHours whole hours have passed. A start later
@@ -50,7 +50,7 @@ struct BatchState {
 // full wait and says so, so the caller can restart the batch from now.
 BatchState ReadBatch(const engine::DateTime& start, const engine::DateTime& now);
 
-// "3h:60m" for 3 hours and 60 minutes.
+// "3h:5m" for 3 hours and 5 minutes.
 std::string TimerText(int hours, int minutes);
 
 // The stock after claiming `batch`: the batch is added and the total is

@@ -1,5 +1,7 @@
 #include "store/GameShopBoosterUI.h"
 
+#include <algorithm>
+
 #include "feedback/ToastManager.h"
 #include "economy/GameBusinessModel.h"
 #include "engine/core/SceneObject.h"
@@ -36,7 +38,10 @@ void GameShopBoosterUI::Refresh() {
         if (lockDataOfBooster[i]) lockDataOfBooster[i]->SetActive(!unlocked_[i]);
         if (unlockDataOfBooster[i]) unlockDataOfBooster[i]->SetActive(unlocked_[i]);
         if (engine::Button* button = boosterButton[i].Get()) {
+            // The buy button lies beneath the "Locked" one: while locked it
+            // is switched off, not only greyed, so no tap reaches it.
             button->interactable = unlocked_[i];
+            button->Owner()->SetActive(unlocked_[i]);
             const std::string& sprite = unlocked_[i] ? boosterUnlockButton : boosterLockButton;
             if (auto* image = button->Owner()->GetComponent<engine::Image>(); image && !sprite.empty())
                 image->SetSprite(sprite);
@@ -47,7 +52,18 @@ void GameShopBoosterUI::Refresh() {
 
 void GameShopBoosterUI::ShowLockToastMessage(int bootNo) {
     if (bootNo < 0 || bootNo >= kCards || !shop) return;
-    ToastManager::Show(*shop, engine::Localisation::Translate(BoosterLockDetails[bootNo]));
+    engine::SceneObject* toast = ToastManager::Show(*shop, engine::Localisation::Translate(BoosterLockDetails[bootNo]));
+    if (toast) PlaceByCard(*toast, bootNo);
+}
+
+void GameShopBoosterUI::PlaceByCard(engine::SceneObject& toast, int card) const {
+    const engine::SceneObject* locked = lockDataOfBooster[card].Get();
+    const engine::SceneObject* parent = toast.Parent();
+    if (!locked || !parent) return;
+    // Over the tapped card, held inside its parent's width.
+    toast.SetWorldPosition(locked->WorldPosition());
+    const float room = (parent->size.x - toast.size.x) / 2.0f;
+    if (room > 0.0f) toast.localPosition.x = std::clamp(toast.localPosition.x, -room, room);
 }
 
 void GameShopBoosterUI::DismissLockToastMessage() {

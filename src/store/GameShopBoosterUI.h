@@ -36,6 +36,7 @@ public:
     static const std::array<std::string, kCards>& LockMessages();
 
     void Refresh();
+    // The card's lock message as a toast over the card itself.
     void ShowLockToastMessage(int bootNo);
     void DismissLockToastMessage();
     bool IsUnlocked(int card) const { return card >= 0 && card < kCards && unlocked_[card]; }
@@ -43,5 +44,6 @@ public:
     void OnFirstRun() override { Refresh(); }
 
 private:
+    void PlaceByCard(engine::SceneObject& toast, int card) const;
     std::array<bool, kCards> unlocked_{};
 };

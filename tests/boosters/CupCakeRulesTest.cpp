@@ -16,19 +16,21 @@ using engine::DateTime;
 
 struct BatchCase {
     const char* name;
-    int64_t elapsedMinutes;  // from the start to now; negative: the start is later
+    double leftSeconds;  // of the four-hour wait; above four hours: the start is later than now
     bool ready;
     std::string timer;  // when not ready
     bool startInFuture;
 };
 void PrintTo(const BatchCase& c, std::ostream* os) { *os << c.name; }
 
+constexpr double kWholeWait = 4 * 3600.0;
+
 class BatchTest : public testsupport::GameTestWorld, public ::testing::WithParamInterface<BatchCase> {};
 
 TEST_P(BatchTest, ReadsTheTimeLeftOrReady) {
     const BatchCase& c = GetParam();
     const DateTime start(2027, 1, 4, 10, 0, 0);
-    const DateTime now = start.AddMinutes(static_cast<double>(c.elapsedMinutes));
+    const DateTime now = start.AddSeconds(kWholeWait - c.leftSeconds);
     const CupCakeRules::BatchState state = CupCakeRules::ReadBatch(start, now);
     EXPECT_EQ(state.ready, c.ready);
     EXPECT_EQ(state.startInFuture, c.startInFuture);
@@ -37,16 +39,47 @@ TEST_P(BatchTest, ReadsTheTimeLeftOrReady) {
     }
 }
 
+// The time left reads in whole minutes counted up, so it never shows "60m"
+// around an hour boundary and shows "0h:1m" until the very end.
 INSTANTIATE_TEST_SUITE_P(
     Batches, BatchTest,
-    ::testing::Values(BatchCase{"just started", 0, false, "3h:60m", false},
-                      BatchCase{"half way", 150, false, "1h:30m", false},
-                      BatchCase{"a minute to go at 13:59", 239, false, "0h:1m", false},
-                      BatchCase{"ready at 14:00", 240, true, "", false},
-                      BatchCase{"ready a day and two hours on", 26 * 60, true, "", false},
-                      BatchCase{"a start an hour ahead is not ready", -60, false, "3h:60m", true},
-                      BatchCase{"a start five hours ahead is not ready", -300, false, "3h:60m", true}),
+    ::testing::Values(BatchCase{"just started 4 h left", kWholeWait, false, "4h:0m", false},
+                      BatchCase{"3 h 59 m 59.5 s left", kWholeWait - 0.5, false, "4h:0m", false},
+                      BatchCase{"3 h 59 m left", kWholeWait - 60, false, "3h:59m", false},
+                      BatchCase{"3 h left", 3 * 3600.0, false, "3h:0m", false},
+                      BatchCase{"2 h 59 m 59.5 s left", 3 * 3600.0 - 0.5, false, "3h:0m", false},
+                      BatchCase{"1 h and half a second left", 3600.5, false, "1h:1m", false},
+                      BatchCase{"half way", 2 * 3600.0, false, "2h:0m", false},
+                      BatchCase{"1 h 30 m left", 90 * 60.0, false, "1h:30m", false},
+                      BatchCase{"a minute to go at 13:59", 60, false, "0h:1m", false},
+                      BatchCase{"59.5 s left", 59.5, false, "0h:1m", false},
+                      BatchCase{"half a second left", 0.5, false, "0h:1m", false},
+                      BatchCase{"ready at 14:00 nothing left", 0, true, "", false},
+                      BatchCase{"ready a day and two hours on", kWholeWait - 26 * 3600.0, true, "", false},
+                      BatchCase{"a start an hour ahead is not ready", kWholeWait + 3600.0, false, "4h:0m", true},
+                      BatchCase{"a start five hours ahead is not ready", kWholeWait + 5 * 3600.0, false, "4h:0m",
+                                true}),
     [](const ::testing::TestParamInfo<BatchCase>& info) { return testsupport::CaseName(info.param.name); });
+
+class BatchSweepTest : public testsupport::GameTestWorld {};
+
+// Every half second of the wait: the minutes stay below 60 and the shown
+// time is the time left counted up to a whole minute.
+TEST_F(BatchSweepTest, TheShownTimeIsTheTimeLeftUpToAWholeMinute) {
+    const DateTime start(2027, 1, 4, 10, 0, 0);
+    int wrong = 0;
+    for (double left = 0.5; left < kWholeWait && wrong < 5; left += 0.5) {
+        const CupCakeRules::BatchState state = CupCakeRules::ReadBatch(start, start.AddSeconds(kWholeWait - left));
+        const double shown = (state.remainHours * 60.0 + state.remainMinutes) * 60.0;
+        const bool ok = !state.ready && state.remainMinutes >= 0 && state.remainMinutes < 60 && shown >= left &&
+                        shown < left + 60.0;
+        if (!ok) {
+            ++wrong;
+            ADD_FAILURE() << left << " s left reads "
+                          << CupCakeRules::TimerText(state.remainHours, state.remainMinutes);
+        }
+    }
+}
 
 struct StockCase {
     const char* name;

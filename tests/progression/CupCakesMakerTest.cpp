@@ -82,7 +82,7 @@ protected:
 
 TEST_F(BakeryTest, ABatchStartedAtTenReadsOneMinuteLeftAt1359AndIsReadyAtTwo) {
     CupCakesMaker& maker = Open();
-    EXPECT_EQ(Timer(), "3h:60m");
+    EXPECT_EQ(Timer(), "4h:0m");
     EXPECT_EQ(Look(), "Baking");
     ASSERT_TRUE(StoredStart().has_value());
     EXPECT_EQ(*StoredStart(), kTen);
@@ -171,7 +171,7 @@ TEST_F(BakeryTest, AClockSetBackWhileBakingMakesNothingReady) {
     CupCakesMaker& maker = Open();
     Clock::Advance(3 * kHour);
     maker.ToCheckRemainTime();
-    EXPECT_EQ(Timer(), "0h:60m");
+    EXPECT_EQ(Timer(), "1h:0m");
     for (double back : {-2.0, -8.0, -30.0}) {
         SCOPED_TRACE(back);
         Clock::Advance(back * kHour);
@@ -189,7 +189,7 @@ TEST_F(BakeryTest, AStartLaterThanNowStartsTheBatchAgainFromNow) {
     // Stored under a clock set forward to 18:00, read with the clock set right.
     DevicePreferences::SetString(CupCakesMaker::TimeToStartCupCakeMakingKey, DateTime(2027, 1, 4, 18, 0, 0).ToRoundTrip());
     CupCakesMaker& maker = Open();
-    EXPECT_EQ(Timer(), "3h:60m");
+    EXPECT_EQ(Timer(), "4h:0m");
     EXPECT_EQ(*StoredStart(), kTen);
     Clock::Advance(3 * kHour + 59 * 60.0);
     maker.ToCheckRemainTime();
@@ -210,7 +210,7 @@ class BakeryUnreadableStartTest : public BakeryTest, public ::testing::WithParam
 TEST_P(BakeryUnreadableStartTest, ReadsAsNowAndIsWrittenAgain) {
     DevicePreferences::SetString(CupCakesMaker::TimeToStartCupCakeMakingKey, GetParam().stored);
     CupCakesMaker& maker = Open();
-    EXPECT_EQ(Timer(), "3h:60m");
+    EXPECT_EQ(Timer(), "4h:0m");
     EXPECT_TRUE(engine::Log::Contains("is not a date-time"));
     ASSERT_TRUE(StoredStart().has_value());
     EXPECT_EQ(*StoredStart(), kTen);
@@ -289,7 +289,7 @@ TEST_P(BakeryClaimTest, TheClaimAddsTheBatchCapsTheStockCountsBakingMasterAndSta
     EXPECT_FALSE(CupCakesMaker::IsClaimAvailable());
     ASSERT_TRUE(StoredStart().has_value());
     EXPECT_EQ(*StoredStart(), kTen);
-    EXPECT_EQ(Timer(), "3h:60m");
+    EXPECT_EQ(Timer(), "4h:0m");
     EXPECT_EQ(Look(), "Baking");
     EXPECT_FALSE(Shown(kBakery + "/Alert"));
     EXPECT_FALSE(Shown(kDialogue + "/ClaimButton"));

@@ -3,6 +3,7 @@
 // booster locks by first-map progress.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -275,6 +276,8 @@ TEST_P(ShopLockTest, CardsUnlockByFirstMapProgress) {
         }
         if (locks->boosterButton[card]) {
             EXPECT_EQ(locks->boosterButton[card]->interactable, c.unlocked[card]) << "card " << card;
+            EXPECT_EQ(locks->boosterButton[card]->Owner()->ActiveSelf(), c.unlocked[card])
+                << "card " << card << ": a locked card's buy button is switched off beneath the lock";
         }
     }
 }
@@ -286,6 +289,43 @@ const LockCase kLockCases[] = {
     {"Level41OpensAll", 41, {true, true, true, true, true, true, true}},
 };
 INSTANTIATE_TEST_SUITE_P(Progress, ShopLockTest, ::testing::ValuesIn(kLockCases),
+                         [](const auto& info) { return testsupport::CaseName(info.param.name); });
+
+struct LockNoteCase {
+    const char* name;
+    const char* card;  // on the booster page
+};
+void PrintTo(const LockNoteCase& c, std::ostream* os) { *os << c.name; }
+
+class ShopLockNoteTest : public ShopScreenTest, public ::testing::WithParamInterface<LockNoteCase> {};
+
+// The lock note shows over the card that was tapped, in either row, and stays
+// inside the shop at the edges.
+TEST_P(ShopLockNoteTest, TheNoteShowsByTheTappedCard) {
+    const LockNoteCase& c = GetParam();
+    GameBusinessModel::Set_Int_PreferenceValue(GCC::MapLevelKey(GCC::mapOneName), 1);
+    OpenShop(true);
+    Seconds(1.0f);
+    engine::SceneObject* card = At(std::string("Pages/Boosters/") + c.card);
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(world->TapObject(card->Find("Locked/WhyButton")));
+    Frames(2);
+    engine::SceneObject* shop = world->Find("Canvas/Shop");
+    engine::SceneObject* toast = shop->Find("Toast");
+    ASSERT_NE(toast, nullptr);
+    const engine::Vec2 at = toast->WorldPosition();
+    const engine::Vec2 cardAt = card->WorldPosition();
+    EXPECT_NEAR(at.y, cardAt.y, 1.0f) << "the note is at the tapped card's height";
+    EXPECT_LE(std::abs(at.x - cardAt.x), toast->size.x / 2.0f) << "the note lies over the tapped card";
+    EXPECT_LE(std::abs(toast->localPosition.x) + toast->size.x / 2.0f, shop->size.x / 2.0f + 0.5f)
+        << "the note stays inside the shop";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cards, ShopLockNoteTest,
+                         ::testing::Values(LockNoteCase{"top row middle", "InstantCook"},
+                                           LockNoteCase{"top row right edge", "ComboExtender"},
+                                           LockNoteCase{"bottom row left", "AutoServe"},
+                                           LockNoteCase{"bottom row right edge", "Cake"}),
                          [](const auto& info) { return testsupport::CaseName(info.param.name); });
 
 TEST(ShopLockTextTest, TheCakeAndCandyCardsNameTheirOwnUnlockLevels) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -13,6 +14,7 @@
 
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Localisation.h"
+#include "boosters/GameBoosterController.h"
 #include "engine/platform/PlatformServices.h"
 #include "world/GameTestWorld.h"
 
@@ -94,6 +96,94 @@ TEST_F(PhraseTables, TrailingSpacesThatJoinANumberAreKeptInEveryLanguage) {
             if (text.empty() || text.back() != ' ' || !table.count(key)) continue;
             const std::string& translated = table.at(key);
             EXPECT_TRUE(!translated.empty() && translated.back() == ' ') << language << ": \"" << key << "\"";
+        }
+    }
+}
+
+std::string Lower(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// True when `words` stands in `text` as whole words: no letter joins it
+// before, nor after unless it ends in a mark ("t'" joins the next word). Any
+// byte of a UTF-8 sequence counts as a letter ("pâte" holds no word "te"),
+// except those of the non-breaking space.
+bool HasWords(const std::string& text, const std::string& words) {
+    auto letterAt = [&](size_t i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) return std::isalpha(c) != 0;
+        const bool nonBreaking = (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0xA0) ||
+                                 (c == 0xA0 && i > 0 && static_cast<unsigned char>(text[i - 1]) == 0xC2);
+        return !nonBreaking;
+    };
+    const bool endsInLetter = std::isalpha(static_cast<unsigned char>(words.back())) != 0;
+    for (size_t at = text.find(words); at != std::string::npos; at = text.find(words, at + 1)) {
+        const size_t end = at + words.size();
+        if ((at == 0 || !letterAt(at - 1)) && (!endsInLetter || end == text.size() || !letterAt(end))) return true;
+    }
+    return false;
+}
+
+// The English spellings by which a phrase key names each booster, in
+// booster-index order; the first is the catalogue's own title.
+const std::vector<std::vector<std::string>>& BoosterSpellings() {
+    static const std::vector<std::vector<std::string>> spellings = {
+        {"auto serve"}, {"instant cook"}, {"double coins"}, {"combo freezer", "combo extender"}, {"no burn"}};
+    return spellings;
+}
+
+TEST_F(PhraseTables, EveryPhraseNamingABoosterUsesItsCatalogueName) {
+    ASSERT_EQ(BoosterSpellings().size(), static_cast<size_t>(GameBoosterController::kBoosterCount));
+    for (int i = 0; i < GameBoosterController::kBoosterCount; ++i)
+        EXPECT_EQ(Lower(GameBoosterController::DefaultTitle(i)), BoosterSpellings()[i].front())
+            << "the catalogue's title of booster " << i << " is not among its spellings";
+    for (const std::string language : {"English", "French", "Spanish"}) {
+        SCOPED_TRACE(language);
+        const auto table = ReadTable(language);
+        for (int i = 0; i < GameBoosterController::kBoosterCount; ++i) {
+            const auto name = table.find(GameBoosterController::DefaultTitle(i));
+            ASSERT_NE(name, table.end()) << GameBoosterController::DefaultTitle(i);
+            for (const auto& [key, text] : table) {
+                const std::string lowerKey = Lower(key);
+                bool names = false;
+                for (const std::string& spelling : BoosterSpellings()[i]) names = names || HasWords(lowerKey, spelling);
+                if (!names) continue;
+                EXPECT_NE(text.find(name->second), std::string::npos)
+                    << "\"" << key << "\" reads \"" << text << "\" but the booster is called \"" << name->second
+                    << "\"";
+            }
+        }
+    }
+}
+
+// French and Spanish each speak to the player in one form: French says
+// "vous" as most of its screens do, Spanish says "tú".
+TEST_F(PhraseTables, FrenchAndSpanishAddressThePlayerInOneForm) {
+    struct Form {
+        const char* language;
+        std::vector<std::string> otherForm;
+    };
+    for (const Form& form : {Form{"French", {"tu", "te", "toi", "ta", "ton", "tes", "t'"}},
+                             Form{"Spanish", {"usted", "ustedes"}}}) {
+        for (const auto& [key, text] : ReadTable(form.language)) {
+            const std::string lower = Lower(text);
+            for (const std::string& word : form.otherForm)
+                EXPECT_FALSE(HasWords(lower, word))
+                    << form.language << ": \"" << key << "\" reads \"" << text << "\" (\"" << word << "\")";
+        }
+    }
+}
+
+// In French a colon, semicolon, exclamation or question mark stands after a
+// non-breaking space, so a wrapped line never starts with one.
+TEST_F(PhraseTables, FrenchMarksStandAfterANonBreakingSpace) {
+    const std::string nonBreaking = "\u00a0";
+    for (const auto& [key, text] : ReadTable("French")) {
+        for (size_t at = text.find_first_of(":;!?"); at != std::string::npos; at = text.find_first_of(":;!?", at + 1)) {
+            const bool after = at >= nonBreaking.size() && text.compare(at - nonBreaking.size(), nonBreaking.size(),
+                                                                         nonBreaking) == 0;
+            EXPECT_TRUE(after) << "\"" << key << "\" reads \"" << text << "\" at " << at;
         }
     }
 }

@@ -71,6 +71,13 @@ INSTANTIATE_TEST_SUITE_P(
                 {"one two", "three four", "five"}, true},
         FitCase{"too long a word stops at the smallest size", "Unbelievably", {100, 50}, 40, 20, true, 20,
                 {"Unbelievably"}, false},
+        FitCase{"a plain space before a colon may start a line with it", "aaaa bbbb : cc", {200, 120}, 40, 20, true,
+                40, {"aaaa bbbb", ": cc"}, true},
+        // U+00A0 is two bytes, so one em wide for this measurer: "bbbb\u00a0:" is seven half-ems.
+        FitCase{"a non-breaking space keeps the colon with its word", "aaaa bbbb\u00a0: cc", {200, 120}, 40, 20,
+                true, 40, {"aaaa", "bbbb\u00a0: cc"}, true},
+        FitCase{"a non-breaking space never becomes a break", "aa\u00a0bb\u00a0cc\u00a0dd", {140, 120}, 40, 10,
+                true, 20, {"aa\u00a0bb\u00a0cc\u00a0dd"}, true},
         FitCase{"new lines are kept", "a\nb", {100, 100}, 40, 20, true, 40, {"a", "b"}, true},
         FitCase{"new lines shrink to the height", "a\nb\nc", {100, 90}, 40, 20, true, 30, {"a", "b", "c"}, true},
         FitCase{"no rectangle, no limit", "Retour à la carte", {0, 0}, 40, 20, true, 40, {"Retour à la carte"},
