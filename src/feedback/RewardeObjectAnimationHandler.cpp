@@ -1,5 +1,7 @@
 #include "feedback/RewardeObjectAnimationHandler.h"
 
+#include <algorithm>
+
 #include "engine/core/Tween.h"
 #include "engine/platform/Log.h"
 #include "events/GameEventController.h"
@@ -24,6 +26,7 @@ void RewardeObjectAnimationHandler::DisplayBonusImages(int rewardNo, RewardKind 
         return;
     }
     slots_.push_back(Slot{rewardNo, target, amount});
+    CentreSlots();
     if (engine::SceneObject* p = popUp.Get()) {
         p->SetActive(true);
         p->SetAsLastSibling();
@@ -43,6 +46,18 @@ void RewardeObjectAnimationHandler::DisplayBonusImages(int rewardNo, RewardKind 
         engine::SceneObject* s = ref.Get();
         if (s && !s->Children().empty()) s->Children().front()->SetActive(true);
     });
+}
+
+void RewardeObjectAnimationHandler::CentreSlots() {
+    std::vector<int> used;
+    for (const Slot& slot : slots_)
+        if (std::find(used.begin(), used.end(), slot.slot) == used.end()) used.push_back(slot.slot);
+    std::sort(used.begin(), used.end());
+    const float first = -0.5f * slotSpacing * static_cast<float>(used.size() - 1);
+    for (size_t k = 0; k < used.size(); ++k) {
+        if (engine::Image* image = rewardSlots[static_cast<size_t>(used[k])].Get())
+            image->Object().localPosition = slotRowCentre + engine::Vec2{first + slotSpacing * static_cast<float>(k), 0.0f};
+    }
 }
 
 void RewardeObjectAnimationHandler::ClickToAnimates() {

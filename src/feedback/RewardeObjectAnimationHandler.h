@@ -39,6 +39,10 @@ public:
     engine::Ref<engine::SceneObject> bonusText;
     engine::Ref<engine::SceneObject> collectButton;
     std::vector<engine::Ref<engine::Image>> rewardSlots;
+    // The slots in use stand side by side, `slotSpacing` apart, centred on
+    // `slotRowCentre`: a lone reward in the middle, two or three about it.
+    engine::Vec2 slotRowCentre{0.0f, 40.0f};
+    float slotSpacing = 360.0f;
     // One picture per target (RewardKind order: coins, gems, keys, lives, boosters).
     std::vector<std::string> rewardAnimationPngList;
     engine::Ref<RewardFlights> flights;
@@ -63,6 +67,7 @@ private:
     engine::Routine FinishAfter(float seconds);
     void Finish();
     void Block(bool on) const;
+    void CentreSlots();
     std::vector<Slot> slots_;
     bool collecting_ = false;
 };

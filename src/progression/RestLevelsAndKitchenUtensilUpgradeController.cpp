@@ -27,8 +27,8 @@ constexpr int kButtonsPerRow = 3;
 // The list's grid: a slot per button, 200 units a row.
 constexpr float kColumnStep = 250.0f;
 constexpr float kRowStep = 200.0f;
-constexpr float kRevealPause = 0.65f;
-constexpr float kRevealStep = 0.3f;
+constexpr float kRevealPause = RestLevelsAndKitchenUtensilUpgradeController::RevealTimes::kPause;
+constexpr float kRevealStep = RestLevelsAndKitchenUtensilUpgradeController::RevealTimes::kStep;
 
 template <class T>
 void Show(const engine::Ref<T>& ref, bool shown) {
@@ -179,6 +179,8 @@ void RestLevelsAndKitchenUtensilUpgradeController::OpenTable(int tableNo) {
 }
 
 void RestLevelsAndKitchenUtensilUpgradeController::Close() {
+    ++listCloses_;
+    StopReveal();
     if (engine::SceneObject* root = popUp.Get()) {
         engine::Tweens::Kill(root);
         root->localScale = Vec2{1.0f, 1.0f};
@@ -247,6 +249,7 @@ void RestLevelsAndKitchenUtensilUpgradeController::VisualizeTableLevelsData(int 
         SetText(restaurantTitle, engine::Localisation::Translate(restaurantDisplayNames[static_cast<size_t>(tableNo) - 1]));
     ShowTab(0);
 
+    StopReveal();  // a reveal of the last build ends grown
     lastList_ = selection_->VisualizeTableLevelsData(*levels, tableNo);
     EnsureButtons(levels->levels.size() + 1);
     for (const auto& ref : SumraLevelsDiPMapK)
@@ -311,7 +314,10 @@ void RestLevelsAndKitchenUtensilUpgradeController::ShowGiftBox(const GiftBoxView
         bar->fillAmount = gift.valueX5 > 0 ? std::clamp(static_cast<float>(gift.tableKeys) / static_cast<float>(gift.valueX5), 0.0f, 1.0f) : 0.0f;
 }
 
+// Five more buttons grow in one after the other, then the box at their
+// end; taps wait from the first button's growing to the box's.
 void RestLevelsAndKitchenUtensilUpgradeController::Reveal(int32_t from) {
+    StopReveal();
     std::vector<engine::Ref<engine::SceneObject>> grown;
     for (int32_t i = from; i < from + LevelGiftSteps::kStep; ++i) {
         if (i < 0 || static_cast<size_t>(i) >= SumraLevelsDiPMapK.size()) break;
@@ -321,19 +327,48 @@ void RestLevelsAndKitchenUtensilUpgradeController::Reveal(int32_t from) {
         grown.emplace_back(&button->Object());
     }
     if (engine::SceneObject* box = tokhfaSundaq.Get()) box->localScale = Vec2{0.0f, 0.0f};
-    float delay = kRevealPause;
+    revealed_ = grown;
+    revealRoutine_ = StartRoutine(RevealRoutine(std::move(grown)));
+    if (!revealRoutine_) StopReveal();  // the list's owner is off: show them grown
+}
+
+engine::Routine RestLevelsAndKitchenUtensilUpgradeController::RevealRoutine(
+    std::vector<engine::Ref<engine::SceneObject>> grown) {
+    co_await engine::WaitRealtime(kRevealPause);
+    HoldTaps(revealHolds_, true);
     for (const auto& ref : grown) {
-        engine::Tweens::Delay(&Object(), delay, [ref] {
-            if (engine::SceneObject* o = ref.Get()) {
-                MusicAndSoundsController::PlayIfAny("level");
-                engine::Tweens::Scale(o, 1.0f, kRevealStep).SetEase(engine::Ease::OutBack).SetRealtime();
-            }
-        });
-        delay += kRevealStep;
+        if (engine::SceneObject* o = ref.Get()) {
+            MusicAndSoundsController::PlayIfAny("level");
+            engine::Tweens::Scale(o, 1.0f, kRevealStep).SetEase(engine::Ease::OutBack).SetRealtime();
+        }
+        co_await engine::WaitRealtime(kRevealStep);
     }
-    engine::Tweens::Delay(&Object(), delay, [box = tokhfaSundaq] {
-        if (engine::SceneObject* o = box.Get()) engine::Tweens::Scale(o, 1.0f, kRevealStep).SetEase(engine::Ease::OutBack).SetRealtime();
-    });
+    if (engine::SceneObject* box = tokhfaSundaq.Get())
+        engine::Tweens::Scale(box, 1.0f, kRevealStep).SetEase(engine::Ease::OutBack).SetRealtime();
+    HoldTaps(revealHolds_, false);
+    revealed_.clear();
+    revealRoutine_ = {};
+}
+
+// A reveal cut short (the list closes or is built again) leaves every
+// button and the box at full size and taps free.
+void RestLevelsAndKitchenUtensilUpgradeController::StopReveal() {
+    if (revealRoutine_) StopRoutine(revealRoutine_);
+    revealRoutine_ = {};
+    for (const auto& ref : revealed_) {
+        if (engine::SceneObject* o = ref.Get()) {
+            engine::Tweens::Kill(o);
+            o->localScale = Vec2{1.0f, 1.0f};
+        }
+    }
+    if (!revealed_.empty()) {
+        if (engine::SceneObject* box = tokhfaSundaq.Get()) {
+            engine::Tweens::Kill(box);
+            box->localScale = Vec2{1.0f, 1.0f};
+        }
+    }
+    revealed_.clear();
+    HoldTaps(revealHolds_, false);
 }
 
 // The key of the level just won goes into the box in beats: the box counts
@@ -404,10 +439,12 @@ engine::Routine RestLevelsAndKitchenUtensilUpgradeController::KeyFlightRoutine(i
     KeyLanded();
 }
 
-void RestLevelsAndKitchenUtensilUpgradeController::BlockTaps(bool blocked) {
+void RestLevelsAndKitchenUtensilUpgradeController::HoldTaps(bool& hold, bool held) {
+    hold = held;
     engine::SceneObject* blocker = keyFlightBlocker.Get();
     if (!blocker) return;
-    if (blocked) blocker->SetAsLastSibling();
+    const bool blocked = keyFlightHolds_ || revealHolds_;
+    if (blocked && !blocker->ActiveSelf()) blocker->SetAsLastSibling();
     blocker->SetActive(blocked);
 }
 
@@ -485,26 +522,33 @@ void RestLevelsAndKitchenUtensilUpgradeController::ClaimLevelSelectionGiftBoxRew
             }
         }
     }
-    constexpr float kRewardShown = 1.8f;
-    engine::Tweens::Delay(&Object(), kRewardShown, [this, claim] {
+    const uint32_t closes = listCloses_;
+    engine::Tweens::Delay(&Object(), kRewardShown, [this, claim, closes] {
         if (engine::SceneObject* reward = giftReward.Get())
             PopUpMotion::Close(reward, PopUpMotion::Options{}.WithParent().Restart());
-        AfterGiftPaid(claim);
+        AfterGiftPaid(claim, IsOpen() && listCloses_ == closes);
     });
 }
 
-void RestLevelsAndKitchenUtensilUpgradeController::AfterGiftPaid(const LevelSelection::GiftClaim& claim) {
+void RestLevelsAndKitchenUtensilUpgradeController::AfterGiftPaid(const LevelSelection::GiftClaim& claim, bool sameList) {
+    // A list the player closed meanwhile is not touched again, nor one opened since.
+    const bool otherList = !sameList && IsOpen();
     switch (claim.next) {
         case LevelSelection::GiftClaim::Next::newTablePopup:
+            if (otherList) {
+                // The new table shows open on the map; the list in front stays.
+                RefreshTableButtons();
+                return;
+            }
             Close();
             ShowRestLock(claim.nextTableNo - 1, true);
             return;
         case LevelSelection::GiftClaim::Next::mapCompletionCheck:
             engine::Log::Write("Level list: every table of the map is done");
-            Close();
+            if (!otherList) Close();
             return;
         case LevelSelection::GiftClaim::Next::rebuildList:
-            if (IsOpen()) VisualizeTableLevelsData(openedTable);
+            if (sameList) VisualizeTableLevelsData(openedTable);
             return;
     }
 }

@@ -84,6 +84,14 @@ public:
         static constexpr float kSettle = 1.1f;      // before the box counts it
         static constexpr float kSparks = 0.4f;      // the sparks, then the glow goes
     };
+    // The reveal of five more levels after a claim (real time): a pause,
+    // then each button grows in turn, then the box; taps wait meanwhile.
+    struct RevealTimes {
+        static constexpr float kPause = 0.65f;
+        static constexpr float kStep = 0.3f;  // each button, then the box (OutBack)
+    };
+    // How long a claimed gift's reward shows before the list goes on.
+    static constexpr float kRewardShown = 1.8f;
     engine::Ref<engine::SceneObject> giftReward;        // the reward shown after a claim
     engine::Ref<engine::Image> giftRewardBooster;
     // The screen's counters: a claimed gift's coins, gems and booster fly to them.
@@ -222,9 +230,13 @@ private:
     void VisualizeTableLevelsData(int tableNo);
     void ShowGiftBox(const GiftBoxView& gift);
     void Reveal(int32_t from);
+    engine::Routine RevealRoutine(std::vector<engine::Ref<engine::SceneObject>> grown);
+    void StopReveal();
     void FlyKey(int32_t fromButton);
     engine::Routine KeyFlightRoutine(int32_t fromButton);
-    void BlockTaps(bool blocked);
+    // The list's blocker holds taps while the key flies or the reveal runs.
+    void BlockTaps(bool blocked) { HoldTaps(keyFlightHolds_, blocked); }
+    void HoldTaps(bool& hold, bool held);
     void PlayKeyParticles();
     void KeyLanded();
     void ShowTab(int tab);
@@ -233,7 +245,9 @@ private:
     void EnsureButtons(size_t count);
     void ShowRestLock(int tableIndex, bool newTable);
     engine::SceneObject* ListOf(bool items, int tableNo) const;
-    void AfterGiftPaid(const LevelSelection::GiftClaim& claim);
+    // `sameList`: the list the claim was made on is still showing (it was
+    // not closed, and perhaps reopened, while the reward showed).
+    void AfterGiftPaid(const LevelSelection::GiftClaim& claim, bool sameList);
 
     std::shared_ptr<LevelSelection> selection_ = std::make_shared<LevelSelection>();
     std::shared_ptr<KitchenUpgradeShop> shop_ = std::make_shared<KitchenUpgradeShop>();
@@ -241,4 +255,10 @@ private:
     int openedTable = 0;
     int newTableIndex = -1;
     engine::RoutineHandle keyFlightRoutine_;
+    engine::RoutineHandle revealRoutine_;
+    std::vector<engine::Ref<engine::SceneObject>> revealed_;  // the buttons the reveal grows
+    bool keyFlightHolds_ = false;
+    bool revealHolds_ = false;
+    // Counts the list's closes: a payout acts on the list it began on only.
+    uint32_t listCloses_ = 0;
 };

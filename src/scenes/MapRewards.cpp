@@ -69,8 +69,12 @@ RewardeObjectAnimationHandler* BuildRewardPopUp(SceneObject& canvas, MapUserInte
     text->color = Color::White();
     text->outline = true;
     handler->bonusText = engine::Ref<SceneObject>(&text->Object());
+    // The slots stand 360 apart on a row at y 40; the used ones are centred on it.
+    handler->slotRowCentre = Vec2{0.0f, 40.0f};
+    handler->slotSpacing = 360.0f;
     for (int i = 0; i < 3; ++i) {
-        engine::Image* slot = Picture("Slot" + std::to_string(i), shade, Vec2{-360.0f + 360.0f * static_cast<float>(i), 40.0f},
+        engine::Image* slot = Picture("Slot" + std::to_string(i), shade,
+                                      handler->slotRowCentre + Vec2{handler->slotSpacing * static_cast<float>(i - 1), 0.0f},
                                       Vec2{110.0f, 110.0f}, kSprites[0]);
         engine::Text* label = PlainLabel("Amount", &slot->Object(), Vec2{0.0f, -70.0f}, Vec2{160.0f, 50.0f}, "", 34.0f, true);
         label->color = Color::White();

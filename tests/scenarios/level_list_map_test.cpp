@@ -25,6 +25,7 @@
 #include "progression/MapUserInterfaceHandler.h"
 #include "progression/PopUpShowingManager.h"
 #include "progression/RestLevelsAndKitchenUtensilUpgradeController.h"
+#include "support/CaseName.h"
 #include "tutorials/MapTutorialController.h"
 
 namespace startuptest {
@@ -149,6 +150,151 @@ TEST_F(LevelListMap, ClaimingAtFiveKeysPaysCoinsGemsAndABoosterAndRevealsFiveMor
     Seconds(3.0f);
     EXPECT_EQ(GBM::SoftCurrencyCoins(), 100);
 }
+
+// After a claim the next five buttons grow in one by one and then the box;
+// the list's blocker holds taps from the first button's growing until the
+// box grows, and lets them through again after.
+TEST_F(LevelListMap, TheRevealOfFiveMoreLevelsHoldsTapsUntilTheBoxGrowsBack) {
+    using R = C::RevealTimes;
+    WinLevels(5);
+    OpenBreakfast();
+    ASSERT_TRUE(Shown(kList + "GiftBox/ClaimButton"));
+    Tap(kList + "GiftBox/ClaimButton");
+    // The list is built again once the reward has shown: level 6 is there, not yet grown.
+    engine::SceneObject* six = At(kList + "Level6");
+    engine::SceneObject* ten = At(kList + "Level10");
+    engine::SceneObject* box = At(kList + "GiftBox");
+    ASSERT_NE(six, nullptr);
+    ASSERT_NE(ten, nullptr);
+    for (int frame = 0; frame < 5 * 60 && !six->ActiveInHierarchy(); ++frame) Frames(1);
+    ASSERT_TRUE(six->ActiveInHierarchy()) << "no reveal after the claim";
+    EXPECT_EQ(six->localScale.x, 0.0f);
+    EXPECT_EQ(box->localScale.x, 0.0f);
+    EXPECT_FALSE(Shown("Canvas/LevelList/TapBlocker")) << "taps are held only once the buttons grow";
+
+    float held = -1.0f, freed = -1.0f, tenGrown = -1.0f, boxGrown = -1.0f;
+    float tenMost = 0.0f, boxMost = 0.0f;  // OutBack: past 1 on the way, then at rest on 1
+    bool tappedMidway = false;
+    for (int frame = 1; frame <= 4 * 60; ++frame) {
+        Frames(1);
+        const float t = static_cast<float>(frame) * kFrame;
+        const bool blocked = Shown("Canvas/LevelList/TapBlocker");
+        if (held < 0.0f && blocked) held = t;
+        if (held >= 0.0f && freed < 0.0f && !blocked) freed = t;
+        tenMost = std::max(tenMost, ten->localScale.x);
+        boxMost = std::max(boxMost, box->localScale.x);
+        if (tenGrown < 0.0f && tenMost > 1.001f && std::abs(ten->localScale.x - 1.0f) < 1e-4f) tenGrown = t;
+        if (boxGrown < 0.0f && boxMost > 1.001f && std::abs(box->localScale.x - 1.0f) < 1e-4f) boxGrown = t;
+        if (!tappedMidway && t >= R::kPause + 2.0f * R::kStep) {
+            tappedMidway = true;
+            world->TapObject(At("Canvas/LevelList/Panel/CloseButton"));
+            world->TapObject(At(kList + "Level1"));
+            EXPECT_TRUE(List()->IsOpen()) << "the close button heard a tap mid-reveal";
+            EXPECT_TRUE(Shown("Canvas/LevelList/Details/Playable")) << "the won level 1 heard a tap mid-reveal";
+        }
+    }
+    constexpr float kTolerance = 2.5f * kFrame;
+    EXPECT_NEAR(held, R::kPause, kTolerance) << "taps held as the first button grows";
+    EXPECT_NEAR(tenGrown, R::kPause + 5.0f * R::kStep, kTolerance) << "the fifth button has grown";
+    EXPECT_NEAR(freed, R::kPause + 5.0f * R::kStep, kTolerance) << "taps free as the box grows";
+    EXPECT_NEAR(boxGrown, R::kPause + 6.0f * R::kStep, kTolerance) << "the box grows last";
+    EXPECT_TRUE(Shown(kList + "GiftBox"));
+    EXPECT_FALSE(Shown("Canvas/LevelList/TapBlocker"));
+    // And taps are the player's again.
+    Tap("Canvas/LevelList/Panel/CloseButton");
+    EXPECT_FALSE(List()->IsOpen());
+}
+
+// A reveal cut short by closing the list leaves nothing shrunk and nothing
+// blocked when the list opens again.
+TEST_F(LevelListMap, AListClosedBeforeItsRevealEndsOpensAgainGrownAndFree) {
+    WinLevels(5);
+    OpenBreakfast();
+    Tap(kList + "GiftBox/ClaimButton");
+    engine::SceneObject* six = At(kList + "Level6");
+    ASSERT_NE(six, nullptr);
+    for (int frame = 0; frame < 5 * 60 && !six->ActiveInHierarchy(); ++frame) Frames(1);
+    ASSERT_TRUE(six->ActiveInHierarchy());
+    // Before the buttons grow (once the reward has gone) the close button still hears the player.
+    float waited = 0.0f;
+    for (; waited < C::RevealTimes::kPause && Shown("Canvas/GiftReward"); waited += kFrame) Frames(1);
+    ASSERT_LT(waited, C::RevealTimes::kPause - 2.0f * kFrame) << "the reward is still up when the buttons grow";
+    Tap("Canvas/LevelList/Panel/CloseButton");
+    ASSERT_FALSE(List()->IsOpen());
+    Seconds(0.2f);
+    List()->OpenTable(1);
+    Seconds(0.1f);
+    ASSERT_TRUE(List()->IsOpen());
+    EXPECT_FALSE(Shown("Canvas/LevelList/TapBlocker"));
+    for (int level = 6; level <= 10; ++level)
+        EXPECT_EQ(At(kList + "Level" + std::to_string(level))->localScale.x, 1.0f) << level;
+    EXPECT_EQ(At(kList + "GiftBox")->localScale.x, 1.0f);
+    Seconds(3.0f);
+    EXPECT_FALSE(Shown("Canvas/LevelList/TapBlocker")) << "the cut reveal let go of taps";
+    EXPECT_TRUE(List()->IsOpen());
+}
+
+// The payout's last steps belong to the list it began on: a list the player
+// closed while the reward showed and then opened again stays open when the
+// payout ends, for a gift with five more levels as for the house's last gift
+// (whose new-restaurant popup would otherwise close it).
+struct PayoutCase {
+    const char* name;
+    int keys;
+};
+void PrintTo(const PayoutCase& c, std::ostream* out) { *out << c.name; }
+
+class LevelListPayout : public LevelListMap, public ::testing::WithParamInterface<PayoutCase> {};
+
+TEST_P(LevelListPayout, AListReopenedWhileTheRewardShowsStaysOpenWhenThePayoutEnds) {
+    const PayoutCase& c = GetParam();
+    WinLevels(c.keys);
+    // A key won elsewhere on the map: the map's start does not pay the
+    // house's last gift by itself (it does when the keys are just enough for
+    // the next restaurant), the player taps it.
+    GBM::TotalKeys(c.keys + 1);
+    OpenBreakfast();
+    ASSERT_TRUE(Shown(kList + "GiftBox/ClaimButton"));
+    Tap(kList + "GiftBox/ClaimButton");
+    Seconds(0.5f);
+    ASSERT_TRUE(GBM::IsGiftRewardClaimed(c.keys));
+    // The list goes away behind the reward, and the player opens the house again.
+    List()->Close();
+    ASSERT_FALSE(List()->IsOpen());
+    Seconds(0.2f);
+    List()->OpenTable(1);
+    Seconds(0.2f);
+    ASSERT_TRUE(List()->IsOpen());
+    Seconds(C::kRewardShown + 1.0f);
+    EXPECT_TRUE(List()->IsOpen()) << "the payout closed the list opened since";
+    EXPECT_FALSE(Shown("Canvas/TablePopUp/Panel")) << "the new-restaurant popup covers the list opened since";
+    EXPECT_EQ(List()->OpenedTable(), 1);
+    EXPECT_FALSE(Shown("Canvas/LevelList/TapBlocker"));
+}
+
+TEST_P(LevelListPayout, AListLeftOpenIsBuiltAgainOrMakesWayForTheNewRestaurant) {
+    const PayoutCase& c = GetParam();
+    WinLevels(c.keys);
+    // A key won elsewhere on the map: the map's start does not pay the
+    // house's last gift by itself (it does when the keys are just enough for
+    // the next restaurant), the player taps it.
+    GBM::TotalKeys(c.keys + 1);
+    OpenBreakfast();
+    Tap(kList + "GiftBox/ClaimButton");
+    Seconds(C::kRewardShown + 1.0f);
+    const bool last = c.keys == static_cast<int>(breakfast->levels.size());
+    EXPECT_EQ(List()->IsOpen(), !last);
+    EXPECT_EQ(Shown("Canvas/TablePopUp/Panel/OpenButton"), last);
+    if (!last) {
+        EXPECT_TRUE(Shown(kList + "Level" + std::to_string(c.keys + 1))) << "built again with five more levels";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LevelListPayout,
+                         ::testing::Values(PayoutCase{"five more levels", 5}, PayoutCase{"the house's last gift", 15}),
+                         [](const ::testing::TestParamInfo<PayoutCase>& info) {
+                             return testsupport::CaseName(info.param.name);
+                         });
 
 TEST_F(LevelListMap, AClaimedGiftsBoosterLandsOnTheBoostersBesideTheOpenList) {
     WinLevels(5);
