@@ -9,15 +9,6 @@
 #include "progression/MapUserInterfaceHandler.h"
 #include "progression/TableUnlock.h"
 
-namespace {
-
-engine::Routine AgainNextFrame(engine::Ref<TownStartView> view) {
-    co_await engine::NextFrame();
-    if (TownStartView* v = view.Get()) v->PlaceOnCurrentTable();
-}
-
-}  // namespace
-
 int TownStartView::CurrentTable(const MapUserInterfaceHandler& map) {
     if (map.tablesComingSoon || map.tables.empty()) return 0;
     // Only the key steps decide which table is open; the level counts
@@ -51,7 +42,12 @@ void TownStartView::PlaceOnCurrentTable() {
     placedAt_ = view->NormalizedPosition().x;
 }
 
+engine::Routine TownStartView::AgainNextFrame() {
+    co_await engine::NextFrame();
+    PlaceOnCurrentTable();
+}
+
 void TownStartView::OnFirstRun() {
     PlaceOnCurrentTable();
-    StartRoutine(AgainNextFrame(engine::Ref<TownStartView>(this)));
+    StartRoutine(AgainNextFrame());
 }

@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
 
 namespace engine {
 class ScrollView;
@@ -34,5 +35,6 @@ public:
     void PlaceOnCurrentTable();
 
 private:
+    engine::Routine AgainNextFrame();
     float placedAt_ = -1.0f;
 };
