@@ -169,6 +169,7 @@ void GamingInterfaceController::SubscribeEvents() {
 }
 
 void GamingInterfaceController::UnsubscribeEvents() {
+    GameEventController::shopCloseEvent.Unsubscribe(this, &GamingInterfaceController::ResumeAfterShop);
     if (!subscribed_) return;
     subscribed_ = false;
     using G = GameEventController;
@@ -352,6 +353,21 @@ void GamingInterfaceController::StopGamePlay() {
     engine::Engine::Current().SetTimeScale(0.0f);
     GCC::gamePaused = true;
     SetActive(gameOdredoButton, false);
+}
+
+void GamingInterfaceController::HoldPlayForShop() {
+    engine::Engine& engine = engine::Engine::Current();
+    if (levelEnded_ || leaving_ || GCC::gamePaused || engine.TimeScale() == 0.0f) return;
+    engine.SetTimeScale(0.0f);
+    heldForShop_ = true;
+    GameEventController::shopCloseEvent.Unsubscribe(this, &GamingInterfaceController::ResumeAfterShop);
+    GameEventController::shopCloseEvent.Subscribe(this, &GamingInterfaceController::ResumeAfterShop);
+}
+
+void GamingInterfaceController::ResumeAfterShop() {
+    GameEventController::shopCloseEvent.Unsubscribe(this, &GamingInterfaceController::ResumeAfterShop);
+    if (!std::exchange(heldForShop_, false) || levelEnded_ || leaving_ || GCC::gamePaused) return;
+    engine::Engine::Current().SetTimeScale(1.0f);
 }
 
 void GamingInterfaceController::LetGameFreeToPlay() {

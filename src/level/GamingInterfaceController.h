@@ -189,6 +189,10 @@ public:
     void CheckingOtherTragetLevelCondition();
     void StopGamePlay();
     void LetGameFreeToPlay();
+    // The shop opened over running play (the head-up display's gem button):
+    // play holds while it is open and goes on when it closes, unless the
+    // level ended or was paused meanwhile.
+    void HoldPlayForShop();
     void ResumeGameWithDialogueCloseDelay();
     // The pause popup's resume: it closes and play resumes 0.5 s later;
     // nothing while the popup is giving way to the leave question.
@@ -315,6 +319,8 @@ private:
     void EndInProgressMark();
 
     bool subscribed_ = false;
+    void ResumeAfterShop();
+    bool heldForShop_ = false;
     bool levelEnded_ = false;
     bool continued_ = false;
     bool leaving_ = false;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "boosters/BoosterToast.h"
+#include "economy/GameConstentController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Localisation.h"
@@ -173,8 +174,14 @@ void BuildLevelHud(SceneObject& canvas, GamingInterfaceController& controller) {
     // The shop on its gem page, over the level.
     engine::Button* shop = ButtonNode("ShopButton", gems, Vec2{150.0f, -34.0f}, Vec2{72.0f, 72.0f}, "shop/button_plus");
     const engine::Ref<SceneObject> gemsRef(gems);
-    shop->AddListener([gemsRef] {
-        if (gemsRef) OpenShopOrSayComingSoon(*gemsRef.Get(), false, Vec2{0.0f, -150.0f});
+    const engine::Ref<GamingInterfaceController> level(c);
+    shop->AddListener([gemsRef, level] {
+        if (!gemsRef) return;
+        const bool wasOpen = GameConstentController::isShopOpened;
+        OpenShopOrSayComingSoon(*gemsRef.Get(), false, Vec2{0.0f, -150.0f});
+        // Play holds while the player shops (a shop that did not open holds nothing).
+        GamingInterfaceController* controller = level.Get();
+        if (controller && !wasOpen && GameConstentController::isShopOpened) controller->HoldPlayForShop();
     });
 
     engine::Button* pause = ButtonNode("PauseButton", hud, Vec2{850.0f, 0.0f}, Vec2{110.0f, 110.0f}, "hud/button_pause");

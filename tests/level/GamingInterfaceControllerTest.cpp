@@ -1,4 +1,5 @@
 #include "level/GamingInterfaceControllerFixture.h"
+#include "scenes/GameShopScene.h"
 
 #include <cmath>
 #include <vector>
@@ -401,6 +402,28 @@ TEST_F(LevelControllerTest, PauseAndResumeThroughTheButtons) {
     EXPECT_FALSE(Shown("PausePopUp"));
     EXPECT_FALSE(Shown("PopUpBackdrop"));
     EXPECT_TRUE(Shown("HUD/PauseButton"));
+    Seconds(2.1f);
+    EXPECT_LT(std::stoi(TextOf("HUD/LimitCounter/Text")), std::stoi(frozen));
+}
+
+// The shop opened from the head-up display's gem button: play holds while the
+// player shops and goes on once the shop has closed.
+TEST_F(LevelControllerTest, TheShopOpenedOverPlayHoldsTheCountdownUntilItCloses) {
+    RegisterGameShopScene(*world);
+    StartPlaying(TimedLevel(30.0f, 10));
+    Tap("HUD/Gems/ShopButton");
+    ASSERT_TRUE(GCC::isShopOpened);
+    EXPECT_EQ(world->TimeScale(), 0.0f);
+    const std::string frozen = TextOf("HUD/LimitCounter/Text");
+    Seconds(3.0f);
+    EXPECT_EQ(TextOf("HUD/LimitCounter/Text"), frozen) << "no time is lost while shopping";
+    engine::SceneObject* close = world->Find("Canvas/Shop/CloseButton");
+    ASSERT_NE(close, nullptr);
+    ASSERT_TRUE(world->TapObject(close));
+    Seconds(0.5f);
+    EXPECT_FALSE(GCC::isShopOpened);
+    EXPECT_EQ(world->TimeScale(), 1.0f);
+    EXPECT_FALSE(GCC::gamePaused);
     Seconds(2.1f);
     EXPECT_LT(std::stoi(TextOf("HUD/LimitCounter/Text")), std::stoi(frozen));
 }
