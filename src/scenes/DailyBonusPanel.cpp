@@ -27,18 +27,22 @@ constexpr float kCardGap = 16.0f;
 
 }  // namespace
 
-float FlyDailyBonusDay(SceneObject* canvas, int day, SceneObject* from) {
-    if (day < 0 || day >= static_cast<int>(kDailyBonusRewards.size())) return 0.0f;
+DailyBonusFlight DailyBonusFlightOf(int day) {
+    if (day < 0 || day >= static_cast<int>(kDailyBonusRewards.size())) return {};
     const DailyBonusReward& reward = kDailyBonusRewards[static_cast<size_t>(day)];
     switch (reward.kind) {
-        case DailyBonusReward::Kind::Coins: return dailyflights::Fly(canvas, RewardKind::Coins, reward.amount, "", from);
-        case DailyBonusReward::Kind::Gems: return dailyflights::Fly(canvas, RewardKind::Gems, reward.amount, "", from);
-        case DailyBonusReward::Kind::UnlimitedEnergyMinutes:
-            return dailyflights::Fly(canvas, RewardKind::Lives, 0, reward.sprite, from);
-        case DailyBonusReward::Kind::SecondChance:
-            return dailyflights::Fly(canvas, RewardKind::Boosters, reward.amount, reward.sprite, from);
+        case DailyBonusReward::Kind::Coins: return {RewardKind::Coins, reward.amount, ""};
+        case DailyBonusReward::Kind::Gems: return {RewardKind::Gems, reward.amount, ""};
+        case DailyBonusReward::Kind::UnlimitedEnergyMinutes: return {RewardKind::Lives, 0, reward.sprite};
+        case DailyBonusReward::Kind::SecondChance: return {RewardKind::Boosters, reward.amount, reward.sprite};
     }
-    return 0.0f;
+    return {};
+}
+
+float FlyDailyBonusDay(SceneObject* canvas, int day, SceneObject* from) {
+    const DailyBonusFlight flight = DailyBonusFlightOf(day);
+    if (flight.amount == 0 && flight.sprite.empty()) return 0.0f;
+    return dailyflights::Fly(canvas, flight.kind, flight.amount, flight.sprite, from);
 }
 
 engine::Ref<DailyBonusManager> BuildDailyBonusPanel(SceneObject& canvas, engine::Button* mapButton) {

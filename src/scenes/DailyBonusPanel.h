@@ -1,5 +1,8 @@
 #pragma once
+#include <string>
+
 #include "engine/core/Handle.h"
+#include "feedback/RewardFlights.h"
 
 namespace engine {
 class Button;
@@ -22,6 +25,17 @@ class DailyBonusManager;
 //
 // Call inside a scene builder or a HookBatch.
 engine::Ref<DailyBonusManager> BuildDailyBonusPanel(engine::SceneObject& canvas, engine::Button* mapButton = nullptr);
+
+// What day `day`'s reward flies to and for how much: coins and gems tick
+// their counters; the unlimited energy flies its own heart to the lives (no
+// number), the second chance its own picture to the boosters. An unknown
+// day flies nothing (no coins).
+struct DailyBonusFlight {
+    RewardKind kind = RewardKind::Coins;
+    int amount = 0;
+    std::string sprite;
+};
+DailyBonusFlight DailyBonusFlightOf(int day);
 
 // Flies day `day`'s reward from `from` to the counters of `canvas` (coins and
 // gems tick up; energy and the second chance fly their own icons to the

@@ -19,6 +19,7 @@
 #include "progression/MapUserInterfaceHandler.h"
 #include "progression/PopUpShowingManager.h"
 #include "progression/RestLevelsAndKitchenUtensilUpgradeController.h"
+#include "scenes/DailyBonusPanel.h"
 #include "scenes/MapOffers.h"
 #include "scenes/MapPopUpQueue.h"
 #include "scenes/MapSceneParts.h"
@@ -104,25 +105,6 @@ RewardeObjectAnimationHandler* BuildRewardPopUp(SceneObject& canvas, MapUserInte
     return handler;
 }
 
-// What a day of the bonus flies to, and for how much.
-struct DayFlight {
-    RewardKind kind;
-    int amount;
-    std::string sprite;
-};
-
-DayFlight FlightOfDay(int day) {
-    if (day < 0 || day >= static_cast<int>(kDailyBonusRewards.size())) return {RewardKind::Coins, 0, ""};
-    const DailyBonusReward& reward = kDailyBonusRewards[static_cast<size_t>(day)];
-    switch (reward.kind) {
-        case DailyBonusReward::Kind::Coins: return {RewardKind::Coins, reward.amount, ""};
-        case DailyBonusReward::Kind::Gems: return {RewardKind::Gems, reward.amount, ""};
-        case DailyBonusReward::Kind::UnlimitedEnergyMinutes: return {RewardKind::Lives, 0, reward.sprite};
-        case DailyBonusReward::Kind::SecondChance: return {RewardKind::Boosters, reward.amount, reward.sprite};
-    }
-    return {RewardKind::Coins, 0, ""};
-}
-
 }  // namespace
 
 void BuildMapRewards(SceneObject& canvas, MapUserInterfaceHandler& map) {
@@ -184,7 +166,7 @@ void AttachMapStartUpPopUps(SceneObject& canvas, MapUserInterfaceHandler& map, e
         }
         RewardeObjectAnimationHandler* popUp = RewardeObjectAnimationHandler::instance;
         if (!popUp) return;
-        const DayFlight flight = FlightOfDay(day);
+        const DailyBonusFlight flight = DailyBonusFlightOf(day);
         popUp->DisplayBonusImages(0, flight.kind, flight.sprite, flight.amount);
         if (engine::Image* slot = popUp->rewardSlots.front().Get()) {
             if (SceneObject* amount = slot->Object().Find("Amount")) {

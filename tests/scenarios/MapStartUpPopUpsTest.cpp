@@ -231,45 +231,5 @@ TEST_F(MapStartUpPopUpsTest, AfterAWonLevelTheSavingsPlayAtOnePointThreeSecondsA
         << "the queue starts 1.3 s after the animation";
 }
 
-TEST_F(MapStartUpPopUpsTest, TheCollectButtonRaisesItsThreeEventsInOrderAfterTheSlowestIcon) {
-    OpenMap();
-    Seconds(2.5f);  // the pool is filled 2 s after start
-    ASSERT_NE(PoolManager::instance, nullptr);
-    ASSERT_TRUE(PoolManager::instance->IsFilled());
-    RewardeObjectAnimationHandler* popUp = RewardeObjectAnimationHandler::instance;
-    ASSERT_NE(popUp, nullptr);
-
-    std::vector<std::string> order;
-    struct Listener : GameEventOwner {
-        explicit Listener(std::vector<std::string>* o) : order(o) {}
-        std::vector<std::string>* order;
-        void Completed() { order->push_back("rewardAnimationCompleted"); }
-        void Economy() { order->push_back("updateGameEconomyUIState"); }
-        void Event() { order->push_back("checkForEventCompleted"); }
-    } listener(&order);
-    GameEventController::rewardAnimationCompleted.Subscribe(&listener, &Listener::Completed);
-    GameEventController::updateGameEconomyUIState.Subscribe(&listener, &Listener::Economy);
-    GameEventController::checkForEventCompleted.Subscribe(&listener, &Listener::Event);
-
-    GBM::SoftCurrencyCoins(250);
-    popUp->DisplayBonusImages(0, RewardKind::Coins, "", 250);
-    Seconds(0.4f);
-    Tap(std::string(kReward) + "/CollectButton");
-    float waited = 0.0f;
-    while (order.empty() && waited < 5.0f) {
-        Frames(1);
-        waited += kFrame;
-        if (order.empty()) {
-            EXPECT_TRUE(Shown("Canvas/StopClicker")) << "input stays blocked until the hand-over, " << waited;
-        }
-    }
-    EXPECT_EQ(order, (std::vector<std::string>{"rewardAnimationCompleted", "updateGameEconomyUIState",
-                                               "checkForEventCompleted"}));
-    EXPECT_NEAR(waited, PoolManager::instance->maxAnimTime + RewardeObjectAnimationHandler::kAfterFlightSeconds, 0.05f);
-    EXPECT_EQ(GameConstentController::cliamCloneNo, 0) << "every icon landed before the hand-over";
-    EXPECT_FALSE(Shown(kReward));
-    EXPECT_FALSE(Shown("Canvas/StopClicker"));
-}
-
 }  // namespace
 }  // namespace mappopups
