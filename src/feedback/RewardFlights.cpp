@@ -38,6 +38,7 @@ int RewardFlights::Fly(RewardKind kind, engine::SceneObject* from, int amount, c
     Counter* counter = Find(kind);
     if (!counter || !from || !counter->target) return 0;
     const int total = counter->total ? counter->total() : counter->shown + amount;
+    RaiseLayer();
     PoolManager* pool = PoolManager::instance;
     const engine::Ref<RewardFlights> self = SelfRef<RewardFlights>();
     const int flown = pool ? pool->MoveMoreThenOneCliamObject(from, counter->target.Get(), sprite.empty() ? counter->sprite : sprite,
@@ -58,6 +59,12 @@ int RewardFlights::Fly(RewardKind kind, engine::SceneObject* from, int amount, c
     return flown;
 }
 
+void RewardFlights::RaiseLayer() {
+    // Popups opened since the layer was built (the reward popup itself) are
+    // drawn after it: the icons go back on top of them.
+    if (engine::SceneObject* layer = flightLayer.Get()) layer->SetAsLastSibling();
+}
+
 void RewardFlights::Landed(RewardKind kind) {
     Counter* counter = Find(kind);
     if (!counter || counter->waiting == 0) return;
@@ -75,5 +82,6 @@ void RewardFlights::Landed(RewardKind kind) {
 int RewardFlights::FlyTo(engine::SceneObject* from, engine::SceneObject* to, const std::string& sprite) {
     PoolManager* pool = PoolManager::instance;
     if (!pool || !from || !to) return 0;
+    RaiseLayer();
     return pool->MoveMoreThenOneCliamObject(from, to, sprite, flightLayer ? flightLayer.Get() : &Object());
 }

@@ -57,6 +57,7 @@ public:
 
 private:
     Counter* Find(RewardKind kind);
+    void RaiseLayer();
     void Landed(RewardKind kind);
     void Write(Counter& counter);
 };
